@@ -1,0 +1,1 @@
+namespace quorst { int placeholder() { return 0; } }

@@ -1,0 +1,1 @@
+namespace tarvel { int placeholder() { return 0; } }

@@ -1,0 +1,1 @@
+namespace vexlo { int placeholder() { return 0; } }

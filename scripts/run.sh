@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts Tarvel (or the program named: vexlo, quorst).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+case "${1:-tarvel}" in
+  tarvel) exec build/main/tarvel ;;
+  vexlo)  exec build/mesh/vexlo ;;
+  quorst) exec build/figures/quorst ;;
+  *) echo "unknown program: $1 (tarvel, vexlo, quorst)" >&2; exit 2 ;;
+esac
