@@ -1,0 +1,99 @@
+#include "events.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+namespace ev {
+
+namespace {
+class EventHook : public QObject {
+public:
+    EventHook(QObject *parent, QEvent::Type type, Handler h) : QObject(parent), m_type(type), m_h(std::move(h)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            m_h();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    Handler m_h;
+};
+} // namespace
+
+void onChange(QLineEdit *box, Handler h)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [h](const QString &) { h(); });
+}
+
+void onChange(QComboBox *box, Handler h)
+{
+    QObject::connect(box, &QComboBox::editTextChanged, box, [h](const QString &) { h(); });
+}
+
+void onClick(QAbstractButton *button, Handler h)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [h](bool) { h(); });
+}
+
+void onOptionClick(QRadioButton *option, Handler h)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [h](bool on) {
+        if (on)
+            h();
+    });
+}
+
+void onListClick(QComboBox *box, Handler h)
+{
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [h](int i) {
+        if (i >= 0)
+            h();
+    });
+}
+
+void onListClick(QListWidget *list, Handler h)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [h](int i) {
+        if (i >= 0)
+            h();
+    });
+}
+
+void onPick(QComboBox *box, Handler h)
+{
+    QObject::connect(box, &QComboBox::activated, box, [h](int) { h(); });
+}
+
+void onDoubleClick(QWidget *w, Handler h)
+{
+    w->installEventFilter(new EventHook(w, QEvent::MouseButtonDblClick, std::move(h)));
+}
+
+void onLostFocus(QWidget *w, Handler h)
+{
+    w->installEventFilter(new EventHook(w, QEvent::FocusOut, std::move(h)));
+}
+
+void select(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        box->setCurrentIndex(i);
+    else if (box->isEditable())
+        box->setEditText(text);
+}
+
+void fill(QComboBox *box, const QStringList &items)
+{
+    const QSignalBlocker block(box);
+    const QString keep = box->isEditable() ? box->currentText() : QString();
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(keep);
+}
+
+} // namespace ev

@@ -1,1 +1,0 @@
-namespace tarvel { int placeholder() { return 0; } }

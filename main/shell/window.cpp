@@ -1,0 +1,211 @@
+#include "window.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <unordered_map>
+
+namespace tarvel {
+
+QRect twRect(double left, double top, double width, double height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Outer frame of a top-level window as the definitions count it: 4 px a side,
+// and the title bar.
+static constexpr int kFrameW = 8;
+static constexpr int kFrameH = 30;
+
+ToolWindow::ToolWindow(const QString &name, const QString &caption, double widthTw, double heightTw,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setOuterTw(widthTw, heightTw);
+}
+
+void ToolWindow::setOuterTw(double widthTw, double heightTw)
+{
+    setFixedSize(qMax(1, px(widthTw) - kFrameW), qMax(1, px(heightTw) - kFrameH));
+}
+
+void ToolWindow::setTexture(const QString &resource)
+{
+    setTexture(QPixmap(resource));
+}
+
+void ToolWindow::setTexture(const QPixmap &pixmap)
+{
+    m_texture = pixmap;
+    update();
+}
+
+void ToolWindow::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (m_texture.isNull())
+        return;
+    QPainter p(this);
+    const int w = m_texture.width(), h = m_texture.height();
+    for (int y = 0; y < height(); y += h)
+        for (int x = 0; x < width(); x += w)
+            p.drawPixmap(x, y, m_texture);
+}
+
+template <class T> static T *place(T *c, const QString &name, double l, double t, double w, double h)
+{
+    c->setObjectName(name);
+    c->setGeometry(twRect(l, t, w, h));
+    c->show();
+    return c;
+}
+
+QLineEdit *ToolWindow::text(const QString &name, double l, double t, double w, double h, QWidget *parent)
+{
+    return place(new QLineEdit(parent ? parent : this), name, l, t, w, h);
+}
+
+QPlainTextEdit *ToolWindow::textMulti(const QString &name, double l, double t, double w, double h,
+                                      QWidget *parent)
+{
+    return place(new QPlainTextEdit(parent ? parent : this), name, l, t, w, h);
+}
+
+QLabel *ToolWindow::label(const QString &name, const QString &caption, double l, double t, double w, double h,
+                          QWidget *parent)
+{
+    auto *lb = place(new QLabel(caption, parent ? parent : this), name, l, t, w, h);
+    lb->setWordWrap(true);
+    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return lb;
+}
+
+QPushButton *ToolWindow::button(const QString &name, const QString &caption, double l, double t, double w,
+                                double h, QWidget *parent)
+{
+    auto *b = place(new QPushButton(caption, parent ? parent : this), name, l, t, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, double h, bool editable,
+                             QWidget *parent)
+{
+    auto *c = new QComboBox(parent ? parent : this);
+    c->setEditable(editable);
+    if (editable)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(20);
+    // The box keeps its height; the definitions give the height of the edit part.
+    place(c, name, l, t, w, h);
+    c->setFixedHeight(qMax(px(h), c->sizeHint().height() > px(h) + 6 ? px(h) : c->sizeHint().height()));
+    return c;
+}
+
+QListWidget *ToolWindow::list(const QString &name, double l, double t, double w, double h, QWidget *parent)
+{
+    return place(new QListWidget(parent ? parent : this), name, l, t, w, h);
+}
+
+QRadioButton *ToolWindow::option(const QString &name, const QString &caption, double l, double t, double w,
+                                 double h, QWidget *parent)
+{
+    return place(new QRadioButton(caption, parent ? parent : this), name, l, t, w, h);
+}
+
+QCheckBox *ToolWindow::check(const QString &name, const QString &caption, double l, double t, double w,
+                             double h, QWidget *parent)
+{
+    return place(new QCheckBox(caption, parent ? parent : this), name, l, t, w, h);
+}
+
+QGroupBox *ToolWindow::frame(const QString &name, const QString &caption, double l, double t, double w,
+                             double h, QWidget *parent)
+{
+    return place(new QGroupBox(caption, parent ? parent : this), name, l, t, w, h);
+}
+
+QPixmap loadPicture(const QString &resource, QSize size)
+{
+    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer r(resource);
+        if (!r.isValid())
+            return QPixmap();
+        if (!size.isValid() || size.isEmpty())
+            size = r.defaultSize();
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p);
+        return pm;
+    }
+    QPixmap pm(resource);
+    if (!pm.isNull() && size.isValid() && !size.isEmpty() && pm.size() != size)
+        pm = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pm;
+}
+
+void showPicture(QLabel *box, const QString &resource)
+{
+    box->setProperty("picture", resource);
+    box->setPixmap(loadPicture(resource, box->size()));
+}
+
+QLabel *ToolWindow::picture(const QString &name, const QString &resource, double l, double t, double w,
+                            double h, QWidget *parent)
+{
+    auto *lb = place(new QLabel(parent ? parent : this), name, l, t, w, h);
+    lb->setAlignment(Qt::AlignCenter);
+    if (!resource.isEmpty())
+        showPicture(lb, resource);
+    return lb;
+}
+
+QPushButton *ToolWindow::exitButton(const QString &name, double l, double t, double w, double h,
+                                    QWidget *parent)
+{
+    auto *b = button(name, QStringLiteral("Выход"), l, t, w, h, parent);
+    QObject::connect(b, &QPushButton::clicked, this, [this] { close(); });
+    return b;
+}
+
+QPointer<QWidget> &instanceSlot(std::type_index kind)
+{
+    static std::unordered_map<std::type_index, QPointer<QWidget>> kinds;
+    return kinds[kind];
+}
+
+static QMap<QString, Opener> &registry()
+{
+    static QMap<QString, Opener> r;
+    return r;
+}
+
+bool registerWindow(const QString &key, Opener open)
+{
+    registry().insert(key, std::move(open));
+    return true;
+}
+
+bool isRegistered(const QString &key)
+{
+    return registry().contains(key);
+}
+
+QWidget *openRegistered(const QString &key)
+{
+    auto it = registry().constFind(key);
+    return it == registry().constEnd() ? nullptr : (*it)();
+}
+
+QStringList registeredKeys()
+{
+    return registry().keys();
+}
+
+} // namespace tarvel

@@ -1,0 +1,123 @@
+#pragma once
+// The base of every window of the main program: one instance per kind,
+// show-or-raise, delete on close, twips geometry, tiled background texture
+// and factories that create controls at twips positions with their names.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+#include <typeindex>
+
+namespace tarvel {
+
+// Twips to pixels (15 twips a pixel).
+inline int px(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+QRect twRect(double left, double top, double width, double height);
+
+class ToolWindow : public QWidget {
+public:
+    // `name` is the window's objectName, `caption` its title. Width and
+    // height are the outer size in twips (frame and title bar included).
+    ToolWindow(const QString &name, const QString &caption, double widthTw, double heightTw,
+               QWidget *parent = nullptr);
+
+    // Outer size in twips, as the window's definition gives it.
+    void setOuterTw(double widthTw, double heightTw);
+
+    // Tiled background, drawn row by row from the top left corner.
+    void setTexture(const QString &resource);
+    void setTexture(const QPixmap &pixmap);
+
+    // Control factories; `parent` defaults to the window, positions are in
+    // the parent's twips.
+    QLineEdit *text(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    QPlainTextEdit *textMulti(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    QLabel *label(const QString &name, const QString &caption, double l, double t, double w, double h,
+                  QWidget *parent = nullptr);
+    QPushButton *button(const QString &name, const QString &caption, double l, double t, double w, double h,
+                        QWidget *parent = nullptr);
+    QComboBox *combo(const QString &name, double l, double t, double w, double h, bool editable = true,
+                     QWidget *parent = nullptr);
+    QListWidget *list(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    QRadioButton *option(const QString &name, const QString &caption, double l, double t, double w, double h,
+                         QWidget *parent = nullptr);
+    QCheckBox *check(const QString &name, const QString &caption, double l, double t, double w, double h,
+                     QWidget *parent = nullptr);
+    QGroupBox *frame(const QString &name, const QString &caption, double l, double t, double w, double h,
+                     QWidget *parent = nullptr);
+    // A picture box showing a resource picture (SVG or bitmap), scaled to the box.
+    QLabel *picture(const QString &name, const QString &resource, double l, double t, double w, double h,
+                    QWidget *parent = nullptr);
+    // The standard "Выход" button: closes (and so destroys) the window.
+    QPushButton *exitButton(const QString &name, double l, double t, double w, double h,
+                            QWidget *parent = nullptr);
+
+    // Finds a child control by its name.
+    template <class T = QWidget> T *control(const QString &name) const
+    {
+        return findChild<T *>(name);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPixmap m_texture;
+};
+
+// Loads a resource picture (SVG rendered at the given size, or a bitmap).
+QPixmap loadPicture(const QString &resource, QSize size = QSize());
+// Shows a resource picture in a label, scaled to the label.
+void showPicture(QLabel *box, const QString &resource);
+
+// One instance per window kind.
+QPointer<QWidget> &instanceSlot(std::type_index kind);
+
+// Creates the window on first use, shows it and brings it to the front.
+template <class T> T *openWindow()
+{
+    QPointer<QWidget> &slot = instanceSlot(std::type_index(typeid(T)));
+    if (!slot)
+        slot = new T();
+    slot->show();
+    if (slot->isMinimized())
+        slot->showNormal();
+    slot->raise();
+    slot->activateWindow();
+    return static_cast<T *>(slot.data());
+}
+
+// The open instance of a window kind, or null.
+template <class T> T *findWindow()
+{
+    return static_cast<T *>(instanceSlot(std::type_index(typeid(T))).data());
+}
+
+// Registration of windows that the menu (and other windows) open by name:
+// the name is the menu item's objectName (or the window's own name where no
+// menu item opens it).
+using Opener = std::function<QWidget *()>;
+bool registerWindow(const QString &key, Opener open);
+bool isRegistered(const QString &key);
+QWidget *openRegistered(const QString &key);
+QStringList registeredKeys();
+
+} // namespace tarvel
+
+// Put once in a window's .cpp: the menu item `key` opens window class `Cls`.
+#define TARVEL_REGISTER_WINDOW(key, Cls)                                                          \
+    namespace {                                                                                   \
+    [[maybe_unused]] const bool registered_##Cls = ::tarvel::registerWindow(                      \
+        QStringLiteral(key), [] { return static_cast<QWidget *>(::tarvel::openWindow<Cls>()); }); \
+    }
