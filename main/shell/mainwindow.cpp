@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 using tarvel::px;
 
@@ -71,6 +73,12 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
+std::vector<tarvel::MainWindowExtension> &extensions()
+{
+    static std::vector<tarvel::MainWindowExtension> e;
+    return e;
+}
+
 QPointer<Форма1> &theMainWindow()
 {
     static QPointer<Форма1> w;
@@ -100,6 +108,8 @@ QPointer<Форма1> &theMainWindow()
     buildCalculator();
     loadWidth();
     qApp->installEventFilter(new KeyPreview(this));
+    for (const auto &ext : extensions())
+        ext(this);
 }
 
 Форма1::~Форма1() = default;
@@ -728,6 +738,12 @@ namespace tarvel {
     w->raise();
     w->activateWindow();
     return w;
+}
+
+bool addMainWindowExtension(MainWindowExtension ext)
+{
+    extensions().push_back(std::move(ext));
+    return true;
 }
 
 static QLockFile *g_lock = nullptr;

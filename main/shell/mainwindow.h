@@ -98,6 +98,10 @@ namespace tarvel {
 bool acquireSingleCopy();
 // The message of a second copy.
 void reportAlreadyRunning();
+// Parts of the main window built in their own files (the line calculator's
+// button, for one) add themselves here; each runs at the end of every load.
+using MainWindowExtension = std::function<void(Форма1 *)>;
+bool addMainWindowExtension(MainWindowExtension ext);
 // Application-wide set-up shared by the program and its tests (font, icon).
 void setUpApplication();
 } // namespace tarvel
