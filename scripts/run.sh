@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
+# The programs read and write numbers with the decimal comma of a Russian
+# numeric locale; keep the user's own choice when one is made.
+export LC_NUMERIC="${LC_NUMERIC:-ru_RU.UTF-8}"
 case "${1:-tarvel}" in
   tarvel) exec build/main/tarvel ;;
   vexlo)  exec build/mesh/vexlo ;;

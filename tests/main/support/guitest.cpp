@@ -38,8 +38,20 @@ void setAnswer(QMessageBox::StandardButton b)
     g_answer = b;
 }
 
+static QtMessageHandler g_previous = nullptr;
+
+static void quietHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &text)
+{
+    // The offscreen platform cannot raise windows; that is no fault of ours.
+    if (text.contains(QLatin1String("does not support raise()")))
+        return;
+    if (g_previous)
+        g_previous(type, ctx, text);
+}
+
 void init()
 {
+    g_previous = qInstallMessageHandler(quietHandler);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     tarvel::setUpApplication();
     static QTemporaryDir dir;
