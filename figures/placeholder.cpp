@@ -1,1 +1,0 @@
-namespace quorst { int placeholder() { return 0; } }
