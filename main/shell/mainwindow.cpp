@@ -47,6 +47,14 @@ public:
 
     bool eventFilter(QObject *obj, QEvent *e) override
     {
+        if (e->type() == QEvent::ShortcutOverride) {
+            // Copy and paste of the menu act whichever control has the focus:
+            // no text box takes these keys for itself.
+            auto *target = qobject_cast<QWidget *>(obj);
+            auto *k = static_cast<QKeyEvent *>(e);
+            return target && m_w->isAncestorOf(target) && k->modifiers() == Qt::ControlModifier
+                && (k->key() == Qt::Key_C || k->key() == Qt::Key_V);
+        }
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *target = qobject_cast<QWidget *>(obj);
@@ -106,6 +114,9 @@ QPointer<Форма1> &theMainWindow()
     m_area->installEventFilter(this);
     m_area->setMouseTracking(false);
     buildCalculator();
+    buildFunctionKeys();
+    buildMemories();
+    buildMenu();
     loadWidth();
     qApp->installEventFilter(new KeyPreview(this));
     for (const auto &ext : extensions())
@@ -330,8 +341,20 @@ void Форма1::registerSwitched()
             by->setVisible(yActive);
     };
     show("Р_х", "Р_y", y);
-    if (m_onSwitch)
-        m_onSwitch(y);
+    show("P_2x", "P_2y", y);
+    show("Р_2_x", "Р_2_y", y);
+    show("P_3x", "P_3y", y);
+    show("P_3_x", "P_3_y", y);
+    const QString r = y ? QStringLiteral("Y") : QStringLiteral("X");
+    const char *trig[][2] = {{"К_sin", "sin"}, {"К_cos", "cos"}, {"К_tg", "tg"},
+                             {"Кнопка22", "asin"}, {"Кнопка23", "acos"}, {"Кнопка24", "atg"},
+                             {"K_ln", "ln"}, {"K_log", "lg"}};
+    for (const auto &t : trig)
+        control<QPushButton>(QString::fromUtf8(t[0]))->setText(QString::fromUtf8(t[1]) + QLatin1Char('(') + r + QLatin1Char(')'));
+    control<QPushButton>(QStringLiteral("К_1_a"))->setText(QStringLiteral("1/") + r);
+    control<QPushButton>(QStringLiteral("ПХ2"))->setText(y ? QStringLiteral("ПY2") : QStringLiteral("ПХ2"));
+    control<QPushButton>(QStringLiteral("ХП2"))->setText(y ? QStringLiteral("YП2") : QStringLiteral("ХП2"));
+    control<QPushButton>(QStringLiteral("ПХ4"))->setText(y ? QStringLiteral("ПY1") : QStringLiteral("ПX1"));
 }
 
 void Форма1::Заново()

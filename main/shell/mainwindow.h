@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include <QMenuBar>
+#include <QMimeData>
 #include <functional>
 
 class Форма1 : public tarvel::ToolWindow {
@@ -40,8 +41,21 @@ public:
     // A typed character as the window's key preview handles it.
     void keyPreview(int code);
 
-    // Hooks for later parts of the window (menu, functions, memories).
-    void setOnRegisterSwitch(std::function<void(bool yActive)> f) { m_onSwitch = std::move(f); }
+    // Function, trigonometric and memory keys.
+    void functionKey(const QString &name);
+    void packedAngleKey();
+    void directTrigKey(int which);  // 0 sin, 1 cos, 2 tg
+    void inverseTrigKey(int which); // 0 asin, 1 acos, 2 atg
+    // Memory П2 drop on register X: only a value dragged from the list.
+    static const char *memoryMime();
+    // A drop on register X: true when taken.
+    bool dropOnX(const QMimeData *data);
+
+    // Menu commands.
+    void copyY();
+    void pasteX();
+    void toggleOnTop();
+    void compactHeight(bool compact);
 
     // Exits the program at once, storing the width first.
     void exitProgram();
@@ -75,6 +89,11 @@ private:
     bool divideByZero(const Path &p);
     void registerSwitched();
     void loadWidth();
+    void buildFunctionKeys();
+    void buildMemories();
+    void buildMenu();
+    void writeAngleLabel(QLabel *label, double v);
+    void recallInto(const QString &text);
 
     QWidget *m_area = nullptr;
     QMenuBar *m_menu = nullptr;
@@ -84,7 +103,11 @@ private:
     QLabel *m_gms = nullptr, *m_gms1 = nullptr;
     QCheckBox *m_xy = nullptr;
     QComboBox *m_decimals = nullptr;
-    std::function<void(bool)> m_onSwitch;
+    QCheckBox *m_degrees = nullptr;
+    QCheckBox *m_onTopState = nullptr; // Проверка1: ticked while not on top
+    QLineEdit *m_mem1 = nullptr;
+    QListWidget *m_mem2 = nullptr;
+    QAction *m_minim = nullptr, *m_norm = nullptr, *m_onTop = nullptr;
 };
 
 namespace tarvel {

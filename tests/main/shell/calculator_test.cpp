@@ -1,4 +1,5 @@
 // The main window's calculator driven through its keys and the keyboard.
+#include "calcdriver.h"
 #include "guitest.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
@@ -11,59 +12,7 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace {
 
-// Runs a key sequence on the window. Tokens:
-//   digits, "," (comma key), "pi", "25,4", "+", "-", "*", "/", "%", "=",
-//   "bs" (Backspace key), "cx", "c", "kx", "ky", "pow", "xy" (register switch),
-//   "dec:<item>" (pick a decimals item), "X:<text>" (hand-off into X),
-//   "key:<chars>" (typed on the keyboard, with the focus on the switch),
-//   "esc", "enter" (keyboard).
-void run(Форма1 *w, const QString &seq)
-{
-    static const QHash<QString, QString> buttons = {
-        {",", "Комманда8"}, {"pi", "Комманда2"}, {"25,4", "К_25"}, {"+", "Кнопка25"}, {"-", "К_минус"},
-        {"*", "К_умножить"}, {"/", "К_делить"}, {"%", "К_процент"}, {"=", "К_равно"}, {"bs", "Возврат"},
-        {"cx", "Кнопка_Cx"}, {"c", "Кнопка28"}, {"kx", "KX"}, {"ky", "KY"}, {"pow", "Р_х"}, {"xy", "X_Y"},
-    };
-    for (const QString &tok : seq.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (tok.size() == 1 && tok.at(0).isDigit()) {
-            gt::click(w, QStringLiteral("К_") + tok);
-        } else if (buttons.contains(tok)) {
-            if (tok == QLatin1String("pow") && w->findChild<QCheckBox *>("X_Y")->isChecked())
-                gt::click(w, QStringLiteral("Р_y"));
-            else
-                gt::click(w, buttons.value(tok));
-        } else if (tok.startsWith(QLatin1String("dec:"))) {
-            gt::pick(w, QStringLiteral("Знак"), tok.mid(4).replace(QLatin1Char('_'), QLatin1Char(' ')));
-        } else if (tok.startsWith(QLatin1String("X:"))) {
-            tarvel::handOff(tok.mid(2));
-        } else if (tok.startsWith(QLatin1String("key:"))) {
-            for (QChar ch : tok.mid(4))
-                QTest::keyClick(w->findChild<QCheckBox *>("X_Y"), ch.toLatin1());
-        } else if (tok == QLatin1String("esc")) {
-            QTest::keyClick(w->findChild<QCheckBox *>("X_Y"), Qt::Key_Escape);
-        } else if (tok == QLatin1String("enter")) {
-            QTest::keyClick(w->findChild<QCheckBox *>("X_Y"), Qt::Key_Return);
-        } else if (tok == QLatin1String("kbs")) {
-            QTest::keyClick(w->findChild<QCheckBox *>("X_Y"), Qt::Key_Backspace);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown token ") + tok));
-        }
-    }
-}
-
-Форма1 *fresh()
-{
-    if (Форма1 *old = tarvel::mainWindow())
-        delete old;
-    Форма1 *w = tarvel::openMainWindow();
-    w->activateWindow();
-    gt::clearBoxes();
-    return w;
-}
-
-} // namespace
 
 class CalculatorTest : public QObject {
     Q_OBJECT
@@ -153,8 +102,8 @@ private slots:
     void keys()
     {
         QFETCH(QString, seq);
-        Форма1 *w = fresh();
-        run(w, seq);
+        Форма1 *w = calc::fresh();
+        calc::run(w, seq);
         QFETCH(QString, x);
         QFETCH(QString, y);
         QFETCH(QString, sign);
@@ -169,7 +118,7 @@ private slots:
 
     void focusRules()
     {
-        Форма1 *w = fresh();
+        Форма1 *w = calc::fresh();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto *xy = w->findChild<QCheckBox *>("X_Y");
         auto *seven = w->findChild<QPushButton *>("К_7");
@@ -194,7 +143,7 @@ private slots:
 
     void registerFieldsTakeOnlyBackspace()
     {
-        Форма1 *w = fresh();
+        Форма1 *w = calc::fresh();
         auto *x = w->findChild<QLineEdit *>("Поле2");
         x->setFocus();
         QTest::keyClicks(x, "abc");

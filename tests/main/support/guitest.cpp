@@ -43,7 +43,7 @@ static QtMessageHandler g_previous = nullptr;
 static void quietHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &text)
 {
     // The offscreen platform cannot raise windows; that is no fault of ours.
-    if (text.contains(QLatin1String("does not support raise()")))
+    if (text.contains(QLatin1String("This plugin does not support")))
         return;
     if (g_previous)
         g_previous(type, ctx, text);
