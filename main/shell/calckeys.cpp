@@ -20,9 +20,7 @@ const QString kDivZero = QStringLiteral("деление на \"0\" невозм�
 
 void paint(QPushButton *b, int r, int g, int bl)
 {
-    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1,%2,%3); border: 1px solid gray; }"
-                                    "QPushButton:pressed { background: rgb(200,200,200); }")
-                         .arg(r).arg(g).arg(bl));
+    tarvel::setBackColor(b, QColor(r, g, bl));
 }
 
 // Picks up a value dragged from memory П2 onto register X; nothing else is
@@ -379,7 +377,7 @@ void Форма1::buildMemories()
     m_mem1 = text(QStringLiteral("П4"), 4200, 1320, 1935, 285, a);
     m_mem1->setText(QStringLiteral("0"));
     m_mem1->setAlignment(Qt::AlignRight);
-    m_mem1->setStyleSheet(QStringLiteral("background: rgb(224,224,224);"));
+    tarvel::setBackColor(m_mem1, QColor(224, 224, 224));
     m_mem1->setToolTip(QStringLiteral("Память 1 (суммирует значения из регистра Y)"));
     filterKeys(m_mem1, QString());
     m_mem2 = list(QStringLiteral("Список1"), 4200, 1650, 1935, 1080, a);

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -169,7 +168,7 @@ void Форма1::buildCalculator()
     QPushButton *ky = key(QStringLiteral("KY"), QStringLiteral("±"), 320, 120, 380, 375, QStringLiteral("Изменить знак"));
     m_y = field(QStringLiteral("Поле2"), QStringLiteral("0"), 720, 120, 3375, 375);
     m_y->setAlignment(Qt::AlignRight);
-    m_y->setStyleSheet(QStringLiteral("color: rgb(128,64,0);"));
+    tarvel::setForeColor(m_y, QColor(128, 64, 0));
     m_y->setToolTip(QStringLiteral("Регистр Y"));
 
     QPushButton *kx = key(QStringLiteral("KX"), QStringLiteral("±"), 320, 480, 380, 375, QStringLiteral("Изменить знак"));
@@ -181,7 +180,7 @@ void Форма1::buildCalculator()
     m_sign->setToolTip(QStringLiteral("Поле знака"));
     m_x = field(QStringLiteral("Поле1"), QStringLiteral("0"), 1080, 480, 3015, 375);
     m_x->setAlignment(Qt::AlignRight);
-    m_x->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    tarvel::setForeColor(m_x, QColor(0, 0, 128));
     m_x->setToolTip(QStringLiteral("Регистр X"));
 
     m_caret1 = field(QStringLiteral("П_х1"), QStringLiteral("^"), 4080, 120, 240, 375);
@@ -210,9 +209,7 @@ void Форма1::buildCalculator()
 
     m_xy = check(QStringLiteral("X_Y"), QStringLiteral("X"), 120, 960, 615, 360, a);
     m_xy->setToolTip(QStringLiteral("Смена регистра"));
-    m_xy->setStyleSheet(QStringLiteral(
-        "QCheckBox { background: rgb(192,255,192); border: 1px solid gray; padding-left: 4px; }"
-        "QCheckBox::indicator { width: 0px; height: 0px; }"));
+    tarvel::setBackColor(m_xy, QColor(192, 255, 192));
     m_xy->setFocusPolicy(Qt::StrongFocus);
 
     m_decimals = combo(QStringLiteral("Знак"), 1920, 960, 660, 315, true, a);
@@ -332,8 +329,7 @@ void Форма1::registerSwitched()
 {
     const bool y = m_xy->isChecked();
     m_xy->setText(y ? QStringLiteral("Y") : QStringLiteral("X"));
-    m_xy->setStyleSheet(m_xy->styleSheet().replace(QRegularExpression(QStringLiteral("color: [^;]*;")), QString())
-                        + (y ? QStringLiteral("QCheckBox { color: rgb(128,0,0); }") : QString()));
+    tarvel::setForeColor(m_xy, y ? QColor(128, 0, 0) : QColor(Qt::black));
     auto show = [this](const char *xName, const char *yName, bool yActive) {
         if (auto *bx = control<QWidget>(QString::fromUtf8(xName)))
             bx->setVisible(!yActive);

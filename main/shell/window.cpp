@@ -129,6 +129,26 @@ QGroupBox *ToolWindow::frame(const QString &name, const QString &caption, double
     return place(new QGroupBox(caption, parent ? parent : this), name, l, t, w, h);
 }
 
+void setBackColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QPushButton *>(w))
+        w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
 QPixmap loadPicture(const QString &resource, QSize size)
 {
     if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {

@@ -76,6 +76,11 @@ private:
     QPixmap m_texture;
 };
 
+// Colours of a control through its palette (no style sheets: they are slow to
+// set up and would hide the platform style).
+void setBackColor(QWidget *w, const QColor &c);
+void setForeColor(QWidget *w, const QColor &c);
+
 // Loads a resource picture (SVG rendered at the given size, or a bitmap).
 QPixmap loadPicture(const QString &resource, QSize size = QSize());
 // Shows a resource picture in a label, scaled to the label.
