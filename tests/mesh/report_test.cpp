@@ -9,16 +9,9 @@
 
 namespace {
 
-struct Row {
-    QString type, roll, diamProd, classProd, stepProd, stepProdAdd, diamPop, classPop, stepPop, stepPopAdd,
-        width, length, free1, free2, freePop;
-};
+using Row = MeshRow;
 
-void apply(MeshWindow &w, const Row &r)
-{
-    w.setRow(r.type, r.roll, r.diamProd, r.classProd, r.stepProd, r.stepProdAdd, r.diamPop, r.classPop,
-             r.stepPop, r.stepPopAdd, r.width, r.length, r.free1, r.free2, r.freePop);
-}
+void apply(MeshWindow &w, const Row &r) { w.setRow(r); }
 
 const Row kSheet1 = {"1", "С", "25", "AIII", "200", "", "10", "AIII", "600", "", "205", "665", "", "", ""};
 const Row kRoll5 = {"5", "Ср", "5", "BpI", "200", "100", "5", "BpI", "150", "", "234", "12000", "125", "175", "20"};
@@ -49,7 +42,6 @@ QString sp(int n) { return QString(n, QLatin1Char(' ')); }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Row)
 
 class ReportTest : public QObject
 {

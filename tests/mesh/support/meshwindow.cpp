@@ -29,8 +29,12 @@ void MeshWindow::type(const char *name, const QString &text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(w, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else   // a letter that no ASCII key gives, as a keyboard layout would type it
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void MeshWindow::setRow(const QString &type, const QString &roll, const QString &diamProd,

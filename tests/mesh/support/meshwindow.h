@@ -12,6 +12,12 @@
 #include <QStringList>
 #include <memory>
 
+// The texts of the designation row, box by box.
+struct MeshRow {
+    QString type, roll, diamProd, classProd, stepProd, stepProdAdd, diamPop, classPop, stepPop, stepPopAdd,
+        width, length, free1, free2, freePop;
+};
+
 class MeshWindow
 {
 public:
@@ -38,6 +44,11 @@ public:
                 const QString &classPop, const QString &stepPop, const QString &stepPopAdd,
                 const QString &width, const QString &length, const QString &free1, const QString &free2,
                 const QString &freePop);
+    void setRow(const MeshRow &r)
+    {
+        setRow(r.type, r.roll, r.diamProd, r.classProd, r.stepProd, r.stepProdAdd, r.diamPop, r.classPop,
+               r.stepPop, r.stepPopAdd, r.width, r.length, r.free1, r.free2, r.freePop);
+    }
     void setChecksOff(bool off);
     QStringList report();           // runs "Рассчитать" and returns the pane's lines
     QStringList paneLines() const;  // the pane's lines as they stand
