@@ -1,7 +1,12 @@
+#include "form1.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("Вексло!"));
+    vexlo::TForm1 form;
+    form.show();
+    return app.exec();
 }

@@ -1,0 +1,27 @@
+#include "keyfilter.h"
+
+#include <QKeyEvent>
+
+namespace vexlo {
+
+int CBDiamProdKeyPress(int key)
+{
+    if (key == 8 || key == 13 || (key >= '0' && key <= '9')) return key;
+    return 0;
+}
+
+bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        const QString text = ke->text();
+        if (!text.isEmpty()) {
+            // Every character of the key's text must pass.
+            for (const QChar c : text)
+                if (CBDiamProdKeyPress(c.unicode()) == 0) return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vexlo

@@ -1,1 +1,0 @@
-namespace vexlo { int placeholder() { return 0; } }
