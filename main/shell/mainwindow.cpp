@@ -209,7 +209,10 @@ void Форма1::buildCalculator()
 
     m_xy = check(QStringLiteral("X_Y"), QStringLiteral("X"), 120, 960, 615, 360, a);
     m_xy->setToolTip(QStringLiteral("Смена регистра"));
-    tarvel::setBackColor(m_xy, QColor(192, 255, 192));
+    // A check box drawn as a button: no indicator, the caption names the register.
+    m_xy->setStyleSheet(QStringLiteral("QCheckBox { background: rgb(192,255,192); border: 1px outset gray; }"
+                                       "QCheckBox:checked { border-style: inset; }"
+                                       "QCheckBox::indicator { width: 0px; height: 0px; }"));
     m_xy->setFocusPolicy(Qt::StrongFocus);
 
     m_decimals = combo(QStringLiteral("Знак"), 1920, 960, 660, 315, true, a);
