@@ -770,12 +770,17 @@ bool addMainWindowExtension(MainWindowExtension ext)
 
 static QLockFile *g_lock = nullptr;
 
+QString singleCopyLockPath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return QDir(dir).filePath(QStringLiteral("tarvel-%1.lock").arg(qEnvironmentVariable("USER")));
+}
+
 bool acquireSingleCopy()
 {
     if (g_lock)
         return true;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    auto *lock = new QLockFile(QDir(dir).filePath(QStringLiteral("tarvel-%1.lock").arg(qEnvironmentVariable("USER"))));
+    auto *lock = new QLockFile(singleCopyLockPath());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
         delete lock;

@@ -119,6 +119,8 @@ namespace tarvel {
 // Single copy of the program: true when no other copy runs. The lock is held
 // until the program ends; a crashed copy leaves no stuck lock.
 bool acquireSingleCopy();
+// The lock file that marks a running copy.
+QString singleCopyLockPath();
 // The message of a second copy.
 void reportAlreadyRunning();
 // Parts of the main window built in their own files (the line calculator's

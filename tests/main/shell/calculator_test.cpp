@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 #include <cstring>
 
@@ -206,6 +207,30 @@ private slots:
         Форма1 *w = tarvel::openMainWindow();
         QCOMPARE((w->width() + 8) * 15 / 15, widthTw / 15);
         delete w;
+    }
+
+    void singleCopy()
+    {
+        QFile::remove(tarvel::singleCopyLockPath());
+        // A running copy of the program holds the lock: this one must not start.
+        QProcess first;
+        first.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/../main/tarvel"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        first.setProcessEnvironment(env);
+        first.start();
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tarvel::singleCopyLockPath()), 10000);
+        QVERIFY(!tarvel::acquireSingleCopy());
+        // A copy that crashed leaves no lock that counts.
+        first.kill();
+        first.waitForFinished();
+        QVERIFY(tarvel::acquireSingleCopy());
+        tarvel::reportAlreadyRunning();
+        QCOMPARE(gt::boxes().size(), 1);
+        QCOMPARE(gt::boxes().first().text, QStringLiteral("калькулятор уже загружен!"));
+        QCOMPARE(gt::boxes().first().title, QStringLiteral("Извините, но ..."));
+        gt::clearBoxes();
     }
 
     void handOffOpensClosedWindow()
