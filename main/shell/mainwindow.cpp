@@ -526,6 +526,22 @@ bool Форма1::divideByZero(const Path &)
     return true;
 }
 
+// Y op X for the pending operation 1 to 4 or 7; nothing for 0 and 5.
+void Форма1::completePending(const Path &p)
+{
+    switch (int(value(m_code))) {
+    case 1: setValue(m_y, chk::add(value(m_y), value(m_x))); break;
+    case 2: setValue(m_y, chk::sub(value(m_y), value(m_x))); break;
+    case 3:
+        if (!divideByZero(p))
+            setValue(m_y, chk::div(value(m_y), value(m_x)));
+        break;
+    case 4: setValue(m_y, chk::mul(value(m_y), value(m_x))); break;
+    case 7: setValue(m_y, chk::mul(value(m_y), value(m_x)) / 100); break;
+    default: break;
+    }
+}
+
 void Форма1::doOperator(int k, const Path &p)
 {
     static const QString repl[] = {QString(), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral(":"),
@@ -541,29 +557,26 @@ void Форма1::doOperator(int k, const Path &p)
         return;
     }
     resolveExponent();
-    switch (int(value(m_code))) {
-    case 0:
+    if (int(value(m_code)) == 0) {
         setValue(m_y, value(m_x));
         m_code->setText(QString::number(k));
         m_sign->setText(fin[k]);
-        break;
-    case 1: setValue(m_y, chk::add(value(m_y), value(m_x))); break;
-    case 2: setValue(m_y, chk::sub(value(m_y), value(m_x))); break;
-    case 3:
-        if (!divideByZero(p))
-            setValue(m_y, chk::div(value(m_y), value(m_x)));
-        break;
-    case 4: setValue(m_y, chk::mul(value(m_y), value(m_x))); break;
-    case 7: setValue(m_y, chk::mul(value(m_y), value(m_x)) / 100); break;
-    default: break;
+    } else {
+        completePending(p);
     }
     finish(k, fin[k], p);
 }
 
 void Форма1::operatorKey(int k)
 {
+    computingButton([&] { doOperator(k, Path{}); });
+}
+
+// The operator, percent and result buttons report every failure alike.
+void Форма1::computingButton(const std::function<void()> &action)
+{
     try {
-        doOperator(k, Path{});
+        action();
     } catch (const chk::DataError &) {
         msg::sorry(kTooBig, this);
         m_xy->setFocus();
@@ -606,12 +619,7 @@ void Форма1::doPercent(const Path &p)
 
 void Форма1::percentKey()
 {
-    try {
-        doPercent(Path{});
-    } catch (const chk::DataError &) {
-        msg::sorry(kTooBig, this);
-        m_xy->setFocus();
-    }
+    computingButton([&] { doPercent(Path{}); });
 }
 
 void Форма1::doResult(const Path &p)
@@ -625,32 +633,22 @@ void Форма1::doResult(const Path &p)
         m_code->setText(QStringLiteral("5"));
         m_sign->setText(QString());
         break;
-    case 1: setValue(m_y, chk::add(value(m_y), value(m_x))); break;
-    case 2: setValue(m_y, chk::sub(value(m_y), value(m_x))); break;
-    case 3:
-        if (!divideByZero(p))
-            setValue(m_y, chk::div(value(m_y), value(m_x)));
-        break;
-    case 4: setValue(m_y, chk::mul(value(m_y), value(m_x))); break;
     case 7:
-        setValue(m_y, chk::mul(value(m_y), value(m_x)) / 100);
+        completePending(p);
         m_code->setText(QStringLiteral("0"));
         m_sign->setText(QString());
         m_x->setText(QStringLiteral("0"));
         break;
-    default: break;
+    default:
+        completePending(p);
+        break;
     }
     finish(5, QString(), p);
 }
 
 void Форма1::resultKey()
 {
-    try {
-        doResult(Path{});
-    } catch (const chk::DataError &) {
-        msg::sorry(kTooBig, this);
-        m_xy->setFocus();
-    }
+    computingButton([&] { doResult(Path{}); });
 }
 
 // Keyboard ------------------------------------------------------------------

@@ -83,6 +83,8 @@ private:
     void doComma(const Path &p);
     void doBackspace(const Path &p);
     void doClearAll();
+    void completePending(const Path &p);
+    void computingButton(const std::function<void()> &action);
     void doOperator(int k, const Path &p);
     void doPercent(const Path &p);
     void doResult(const Path &p);
