@@ -46,6 +46,19 @@ private:
 };
 } // namespace
 
+QString packAngle(double a)
+{
+    const double g = std::trunc(a);
+    double m = std::trunc((a - g) * 60);
+    double s = std::trunc(60 * ((a - g) * 60 - m) + 0.5);
+    if (s == 60) {
+        m += 1;
+        s = 0;
+    }
+    auto two = [](double v) { return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v); };
+    return num::toText(num::parse(num::intText(g) + num::decimalChar() + two(m) + two(s)));
+}
+
 SolidFrame::SolidFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
     : ToolWindow(name, caption, widthTw, heightTw)
 {
@@ -97,11 +110,13 @@ QLineEdit *SolidFrame::input(const QString &name, double l, double t, double w, 
     return b;
 }
 
-QLineEdit *SolidFrame::result(const QString &name, double l, double t, double w, double h, QWidget *parent)
+QLineEdit *SolidFrame::result(const QString &name, double l, double t, double w, double h, QWidget *parent,
+                              bool handOff)
 {
     QLineEdit *b = text(name, l, t, w, h, parent);
     filterKeys(b, QString());
-    tarvel::handOffOnDoubleClick(b);
+    if (handOff)
+        tarvel::handOffOnDoubleClick(b);
     return b;
 }
 
@@ -123,6 +138,16 @@ QLineEdit *SolidFrame::resultRow(const QString &labelName, const QString &captio
     if (!unitName.isEmpty())
         unitLabel(unitName, l + labelW + boxW + 45, t + 15, unitW, 285, parent);
     return b;
+}
+
+QFrame *SolidFrame::hLine(const QString &name, double l, double t, double w)
+{
+    auto *f = new QFrame(this);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(tarvel::twRect(l, t, w, 30));
+    return f;
 }
 
 QPushButton *SolidFrame::computeButton(double l, double t, double w, double h, QWidget *parent)

@@ -6,6 +6,7 @@
 
 #include "shell/window.h"
 
+#include <QFrame>
 #include <functional>
 
 namespace solids {
@@ -13,6 +14,13 @@ namespace solids {
 inline const QString kDigits = QStringLiteral("0123456789.,");
 inline const QString kSteel = QStringLiteral("Сталь конструкционная");
 inline const QString kBackground = QStringLiteral(":/main/textures/102.png");
+
+// The packed angle of `a` degrees (a >= 0) as the main calculator's
+// degrees-minutes-seconds key reads it back: degrees, the decimal separator,
+// two digits of minutes and two of seconds (60 seconds carry into a minute,
+// minutes never into the degrees), read as a number and written back so
+// that trailing zeros drop.
+QString packAngle(double a);
 
 class SolidFrame : public tarvel::ToolWindow {
 public:
@@ -34,15 +42,19 @@ public:
     // An input box with its key filter.
     QLineEdit *input(const QString &name, double l, double t, double w, double h,
                      const QString &allowed = kDigits, QWidget *parent = nullptr);
-    // A result box: nothing but Backspace can be typed, a double-click hands
-    // its text to the main window.
-    QLineEdit *result(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    // A result box: nothing but Backspace can be typed; a double-click hands
+    // its text to the main window unless the window hands over something else.
+    QLineEdit *result(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr,
+                      bool handOff = true);
     // A unit label beside a result box, one blank until the first result.
     QLabel *unitLabel(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
     // A result row: caption label, result box and (when unitName is given) unit label.
     QLineEdit *resultRow(const QString &labelName, const QString &caption, const QString &boxName,
                          const QString &unitName, double l, double t, double labelW, double boxW,
                          double unitW = 900, QWidget *parent = nullptr);
+
+    // A horizontal line across the window.
+    QFrame *hLine(const QString &name, double l, double t, double w);
 
     // "Считать" as `Комманда1`.
     QPushButton *computeButton(double l, double t, double w, double h, QWidget *parent = nullptr);
