@@ -86,6 +86,7 @@ Dms centralAngle(double N)
     for (QLineEdit *b : {m_D1, m_h})
         ev::onChange(b, [this] { Очистить(); });
     ev::onListClick(m_N, [this] { AAA(); });
+    ev::onPick(m_N, [this] { AAA(); });
     wireCompute([this] { AAA(); });
     // The angle goes over packed; it needs nothing but N.
     ev::onDoubleClick(m_angle, [this] {
