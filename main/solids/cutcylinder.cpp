@@ -12,7 +12,7 @@ using namespace solids;
 TARVEL_REGISTER_WINDOW("ЦилиндрСр", Форма65)
 
 Форма65::Форма65()
-    : SolidFrame(QStringLiteral("Форма65"), QStringLiteral("Цилиндр / труба срезанные"), 7260, 5130)
+    : SolidFrame(QStringLiteral("Форма65"), QStringLiteral("Цилиндр / труба срезанные"), 7260, 5640)
 {
     setTexture(kBackground);
     pinLabel(60, 60, 2985, 375,

@@ -39,8 +39,8 @@ Dms centralAngle(double N)
 Форма19::Форма19() : SolidFrame(QStringLiteral("Форма19"), QStringLiteral("Призма (N-угольник)"), 7680, 4890)
 {
     setTexture(kBackground);
-    QLabel *head = label(QStringLiteral("Метка0"), QStringLiteral("основание призмы - правильный N-угольник"), 60,
-                         60, 3600, 285);
+    QLabel *head = label(QStringLiteral("Метка0"), QStringLiteral("основание призмы - правильный N-угольник"), 0,
+                         60, 3720, 285);
     head->setAlignment(Qt::AlignCenter);
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/ngon.svg"), 60, 390,
                               239 * 15, 167 * 15);
@@ -62,7 +62,7 @@ Dms centralAngle(double N)
     for (int n = 3; n <= 100; ++n)
         faces << QString::number(n);
     ev::fill(m_N, faces);
-    label(QStringLiteral("Метка4"), QStringLiteral("Диаметр вписанной окружности"), x, y + 420, 2450, 255);
+    label(QStringLiteral("Метка4"), QStringLiteral("Диаметр вписанной окружности"), x, y + 390, 2450, 480);
     m_D1 = input(QStringLiteral("D1"), x + w - 1100, y + 390, 1100, 315);
     label(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, y + 810, 2300, 255);
     m_h = input(QStringLiteral("h"), x + w - 1100, y + 780, 1100, 315);

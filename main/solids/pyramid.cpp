@@ -8,7 +8,7 @@ using namespace solids;
 
 TARVEL_REGISTER_WINDOW("Пирамида", Форма7)
 
-Форма7::Форма7() : SolidFrame(QStringLiteral("Форма7"), QStringLiteral("Пирамида"), 4245, 4410)
+Форма7::Форма7() : SolidFrame(QStringLiteral("Форма7"), QStringLiteral("Пирамида"), 4245, 4740)
 {
     setTexture(kBackground);
     const double w = 3885, boxX = 120 + w - 1300;

@@ -8,7 +8,7 @@ using namespace solids;
 
 TARVEL_REGISTER_WINDOW("Сфера", Форма6)
 
-Форма6::Форма6() : SolidFrame(QStringLiteral("Форма6"), QStringLiteral("Сфера"), 4215, 4290)
+Форма6::Форма6() : SolidFrame(QStringLiteral("Форма6"), QStringLiteral("Сфера"), 4215, 4620)
 {
     setTexture(kBackground);
     const double w = 3855;

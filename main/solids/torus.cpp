@@ -15,7 +15,7 @@ TARVEL_REGISTER_WINDOW("Тор", Форма38)
     QGroupBox *given = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 60, 30, 3750, 3840);
     picture(QStringLiteral("Изображение1"), QStringLiteral(":/main/solids/torus.svg"), 120, 300, 3510, 3435, given);
     // The boxes sit on the drawing over their dimensions.
-    m_d = input(QStringLiteral("d"), 120 + 200 * 15, 300 + 6 * 15, 700, 285, kDigits, given);
+    m_d = input(QStringLiteral("d"), 120 + 150 * 15, 300 + 4 * 15, 700, 285, kDigits, given);
     m_R = input(QStringLiteral("R"), 120 + 127 * 15, 300 + 104 * 15, 700, 285, kDigits, given);
 
     const double x = 3960, w = 3300;

@@ -11,7 +11,7 @@ using namespace solids;
 
 TARVEL_REGISTER_WINDOW("Трапеция", Форма60)
 
-Форма60::Форма60() : SolidFrame(QStringLiteral("Форма60"), QStringLiteral("Призма (трапеция)"), 7470, 4500)
+Форма60::Форма60() : SolidFrame(QStringLiteral("Форма60"), QStringLiteral("Призма (трапеция)"), 7470, 5000)
 {
     setAutoFillBackground(true);
     QPalette p = palette();
