@@ -1,0 +1,144 @@
+// Torus, N-gon prism and trapezoid prism windows.
+#include "guitest.h"
+#include "solids/ngon.h"
+#include "solids/torus.h"
+#include "solids/trapezoid.h"
+#include "solidtest.h"
+
+#include "shell/helpers.h"
+
+class PrismTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { gt::init(); }
+    void init() { gt::clearBoxes(); }
+
+    void torus_data()
+    {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("message");
+        const QString msg = QStringLiteral("Радиус вращения должен быть больше чем\rполовина диаметра вращающегося круга!");
+        QTest::newRow("rubber") << "R=50;d=20" << "V=98696,044;S=19739,209;M=0,168" << "";
+        QTest::newRow("steel") << "Комбо1=Сталь конструкционная;R=50;d=20" << "V=98696,044;S=19739,209;M=0,775" << "";
+        QTest::newRow("just open") << "R=10,001;d=20" << "V=19741,183;S=3948,237;M=0,034" << "";
+        QTest::newRow("hole closes") << "R=10;d=20" << "V=;S=;M=" << msg;
+        QTest::newRow("R < d/2") << "R=9;d=20" << "V=;S=;M=" << msg;
+        QTest::newRow("only d") << "d=20" << "V=;S=;M=" << ОшибкаДанныхТекст();
+        QTest::newRow("both empty") << "" << "V=;S=;M=" << "";
+    }
+    void torus()
+    {
+        QFETCH(QString, inputs);
+        QFETCH(QString, results);
+        QFETCH(QString, message);
+        auto *w = st::fresh<Форма38>();
+        QCOMPARE(gt::text(w, "Комбо1"), QStringLiteral("Резина"));
+        st::fill(w, inputs);
+        gt::click(w, "Комманда1");
+        QCOMPARE(st::read(w, "V;S;M"), results);
+        QCOMPARE(gt::boxTexts(), message);
+        if (message.startsWith("Радиус"))
+            QCOMPARE(w->focusWidget(), w->control<QLineEdit>("R"));
+    }
+
+    void ngon_data()
+    {
+        QTest::addColumn<QString>("N");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("packed");
+        QTest::newRow("6") << "6"
+                           << "L=11,547;Угол=60° 00' 00\";D2=23,094;M=0,272;Sосн=346,41;Sбок=6928,203;Sпол=7621,023;"
+                              "Объем=34641,016"
+                           << "60";
+        QTest::newRow("4") << "4" << "L=20;Угол=90° 00' 00\";D2=28,284;M=0,314;Sосн=400;Sбок=8000;Sпол=8800;Объем=40000"
+                           << "90";
+        QTest::newRow("7") << "7" << "" << "51,2543";
+        QTest::newRow("75") << "75" << "" << "4,48";
+    }
+    void ngon()
+    {
+        QFETCH(QString, N);
+        QFETCH(QString, results);
+        QFETCH(QString, packed);
+        auto *w = st::fresh<Форма19>();
+        QCOMPARE(st::read(w, "N;h"), QStringLiteral("N=4;h=100"));
+        gt::doubleClick(w, "Угол");   // needs nothing but N
+        QCOMPARE(st::registerX(), QStringLiteral("90"));
+        gt::setText(w, "D1", "20");
+        gt::pick(w, "N", N);   // a choice of N computes
+        if (!results.isEmpty())
+            QCOMPARE(st::read(w, "L;Угол;D2;M;Sосн;Sбок;Sпол;Объем"), results);
+        if (N == "7")
+            QCOMPARE(gt::text(w, "Угол"), QStringLiteral("51° 25' 43\""));
+        if (N == "75")
+            QCOMPARE(gt::text(w, "Угол"), QStringLiteral("4° 48' 00\""));
+        QCOMPARE(gt::text(w, "Текст5"), QStringLiteral(" кв. мм"));
+        gt::doubleClick(w, "Угол");
+        QCOMPARE(st::registerX(), packed);
+        QVERIFY(gt::boxes().isEmpty());
+        // an edit of the diameter empties every result that depends on it
+        gt::setText(w, "D1", "30");
+        QCOMPARE(st::read(w, "L;D2;M;Sпол"), QStringLiteral("L=;D2=;M=;Sпол="));
+    }
+
+    void ngonMessages()
+    {
+        auto *w = st::fresh<Форма19>();
+        gt::click(w, "Комманда1");
+        QVERIFY(gt::boxes().isEmpty());   // no diameter: nothing at all
+        st::fill(w, "D1=20;h=");
+        gt::click(w, "Комманда1");
+        QCOMPARE(gt::boxes().size(), 1);
+        QCOMPARE(gt::boxes().first().text, QStringLiteral("Укажите толщину N-угольника"));
+        QCOMPARE(gt::boxes().first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(w->focusWidget(), w->control<QLineEdit>("h"));
+        gt::clearBoxes();
+        st::fill(w, "h=100");
+        gt::setText(w, "Комбо1", ",");
+        QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
+        QCOMPARE(gt::text(w, "M"), QStringLiteral("0"));
+    }
+
+    void trapezoid_data()
+    {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("10 20 30 50") << "Текст1=10;Текст2=20;Текст3=30;Текст4=50"
+                                     << "Sосн=1050;Sбок=13767,829;Sпол=15867,829;Объем=105000;M=0,824" << "" << "";
+        QTest::newRow("rectangle") << "Текст1=0;Текст2=50;Текст3=30;Текст4=50"
+                                   << "Sосн=1500;Sбок=16000;Sпол=19000;Объем=150000;M=1,178" << "" << "";
+        QTest::newRow("top missing") << "Текст1=10;Текст3=30;Текст4=50" << "Sосн=;Sбок=;Sпол=;Объем=;M="
+                                     << "Укажите правильно размеры" << "Текст2";
+        QTest::newRow("height missing") << "Текст1=10;Текст2=20;Текст3=30;Текст4=50;h="
+                                        << "Sосн=;Sбок=;Sпол=;Объем=;M=" << "Укажите высоту призмы" << "h";
+    }
+    void trapezoid()
+    {
+        QFETCH(QString, inputs);
+        QFETCH(QString, results);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        auto *w = st::fresh<Форма60>();
+        QVERIFY(gt::boxes().isEmpty());   // opening computes nothing
+        QCOMPARE(st::read(w, "Комбо1;Комбо2;Комбо3;h"),
+                 QStringLiteral("Комбо1=Сталь конструкционная;Комбо2=мм;Комбо3=3;h=100"));
+        st::fill(w, inputs);
+        gt::click(w, "Комманда1");
+        QCOMPARE(st::read(w, "Sосн;Sбок;Sпол;Объем;M"), results);
+        QCOMPARE(gt::boxTexts(), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(gt::boxes().first().title, QStringLiteral("Ошибка"));
+            QCOMPARE(w->focusWidget()->objectName(), focus);
+        } else {
+            // the bottom side takes part in the results: editing it empties them
+            gt::setText(w, "Текст4", "60");
+            QCOMPARE(gt::text(w, "Sпол"), QString());
+        }
+    }
+};
+
+QTEST_MAIN(PrismTest)
+#include "prism_test.moc"
