@@ -13,11 +13,11 @@ const QString kShim = QStringLiteral("толщина прокладки, мм");
 } // namespace
 
 Форма56::Форма56()
-    : PlaneWindow(QStringLiteral("Форма56"), QStringLiteral("Эксцентрик"), 6480, 5310)
+    : PlaneWindow(QStringLiteral("Форма56"), QStringLiteral("Эксцентрик"), 7440, 5310)
 {
     QLabel *head = label(QStringLiteral("Метка1"),
                          QStringLiteral("Изготовление деталей с эксцентриком, в 3-х кулачковом патроне"), 120, 120,
-                         6000, 300);
+                         7080, 300);
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);

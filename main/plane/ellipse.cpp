@@ -6,7 +6,7 @@
 TARVEL_REGISTER_WINDOW("Эллипс", Форма58)
 
 Форма58::Форма58()
-    : PlaneWindow(QStringLiteral("Форма58"), QStringLiteral("Эллипс"), 4560, 5430)
+    : PlaneWindow(QStringLiteral("Форма58"), QStringLiteral("Эллипс"), 4560, 5790)
 {
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral(" Исходные данные "), 120, 120, 4200, 2760);
     picture(QStringLiteral("Изображение1"), QStringLiteral(":/main/plane/ellipse.svg"), 900, 300, 2355, 1350, f1);
@@ -17,14 +17,14 @@ TARVEL_REGISTER_WINDOW("Эллипс", Форма58)
     decimals(2220, 1820, 840, 315, [this] { AAA(); }, f1);
     label(QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 3120, 1800, 1020, 570, f1);
 
-    QGroupBox *f2 = frame(QStringLiteral("Рамка2"), QStringLiteral(" Результат "), 120, 3000, 4200, 1920);
+    QGroupBox *f2 = frame(QStringLiteral("Рамка2"), QStringLiteral(" Результат "), 120, 3000, 4200, 2280);
     label(QStringLiteral("Метка3"), QStringLiteral("Периметр"), 240, 380, 1560, 285, f2);
     m_per = result(QStringLiteral("Текст3"), 1860, 340, 2100, 315, f2);
     label(QStringLiteral("Метка4"), QStringLiteral("Площадь"), 240, 800, 1560, 285, f2);
     m_area = result(QStringLiteral("Текст4"), 1860, 760, 2100, 315, f2);
     label(QStringLiteral("Метка5"), QStringLiteral("Эксцентриситет"), 240, 1220, 1560, 285, f2);
     m_ecc = result(QStringLiteral("Текст5"), 1860, 1180, 2100, 315, f2);
-    QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 2460, 1440, 1500, 390, f2);
+    QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 2460, 1680, 1500, 390, f2);
 
     ev::onChange(m_t1, [this] { AAA(); });
     ev::onChange(m_t2, [this] { AAA(); });

@@ -6,7 +6,7 @@
 TARVEL_REGISTER_WINDOW("Прям", Форма35)
 
 Форма35::Форма35()
-    : PlaneWindow(QStringLiteral("Форма35"), QStringLiteral("Прямоугольник"), 4080, 5460)
+    : PlaneWindow(QStringLiteral("Форма35"), QStringLiteral("Прямоугольник"), 4080, 5940)
 {
     QGroupBox *f3 = frame(QStringLiteral("Рамка3"), QStringLiteral("Фигура"), 120, 120, 3720, 1020);
     m_rect = option(QStringLiteral("Опция1"), QStringLiteral("Прямоугольник"), 240, 300, 3000, 285, f3);
@@ -20,14 +20,14 @@ TARVEL_REGISTER_WINDOW("Прям", Форма35)
     label(QStringLiteral("Метка8"), QStringLiteral("Знаков после запятой"), 240, 1230, 2100, 285, f1);
     decimals(2640, 1200, 840, 315, [this] { AAA(); }, f1);
 
-    QGroupBox *f2 = frame(QStringLiteral("Рамка2"), QStringLiteral("Результат"), 120, 3000, 3720, 1920);
+    QGroupBox *f2 = frame(QStringLiteral("Рамка2"), QStringLiteral("Результат"), 120, 3000, 3720, 2400);
     label(QStringLiteral("Метка5"), QStringLiteral("Диагональ"), 240, 380, 1200, 285, f2);
     m_diag = result(QStringLiteral("Текст5"), 1440, 340, 2040, 315, f2);
     label(QStringLiteral("Метка2"), QStringLiteral("Периметр"), 240, 800, 1200, 285, f2);
     m_per = result(QStringLiteral("Текст4"), 1440, 760, 2040, 315, f2);
     label(QStringLiteral("Метка1"), QStringLiteral("Площадь"), 240, 1220, 1200, 285, f2);
     m_area = result(QStringLiteral("Текст3"), 1440, 1180, 2040, 315, f2);
-    QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 1980, 1440, 1500, 390, f2);
+    QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 1980, 1800, 1500, 390, f2);
 
     ev::onChange(m_t1, [this] { AAA(); });
     ev::onChange(m_t2, [this] { AAA(); });

@@ -28,7 +28,7 @@ const double P = chk::PI;
 } // namespace
 
 Форма21::Форма21()
-    : PlaneWindow(QStringLiteral("Форма21"), QStringLiteral("Сегмент"), 7920, 5820)
+    : PlaneWindow(QStringLiteral("Форма21"), QStringLiteral("Сегмент"), 7920, 5940)
 {
     // The drawing with its letters.
     QLabel *pic = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/plane/segment.svg"), 480, 120, 2235, 1680);
@@ -38,15 +38,15 @@ const double P = chk::PI;
     letter(QStringLiteral("Метка_h1"), QStringLiteral("h1"), 1785, 600, 300, 210, pic);
     m_lA = letter(QStringLiteral("Метка_AA"), QStringLiteral("A°"), 960, 675, 300, 210, pic);
 
-    QLabel *in = panel(QStringLiteral("Рисунок2"), 120, 1920, 3720, 3360);
+    QLabel *in = panel(QStringLiteral("Рисунок2"), 120, 1920, 3720, 3480);
     backColour(in, 230, 240, 240);
     label(QStringLiteral("Метка7"), QStringLiteral("Исходные данные"), 120, 60, 2500, 285, in);
-    QLabel *cap1 = label(QStringLiteral("Метка_1"), QString(), 120, 1920, 1500, 300, in);
-    m_a = input(QStringLiteral("a"), 1680, 1880, 1500, 315, in);
-    QLabel *cap2 = label(QStringLiteral("Метка_2"), QString(), 120, 2340, 1500, 300, in);
-    m_b = input(QStringLiteral("b"), 1680, 2300, 1500, 315, in);
-    decimals(120, 2820, 840, 315, [this] { AAA(); }, in);
-    label(QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 1080, 2850, 2400, 300, in);
+    QLabel *cap1 = label(QStringLiteral("Метка_1"), QString(), 120, 2040, 1500, 300, in);
+    m_a = input(QStringLiteral("a"), 1680, 2000, 1500, 315, in);
+    QLabel *cap2 = label(QStringLiteral("Метка_2"), QString(), 120, 2460, 1500, 300, in);
+    m_b = input(QStringLiteral("b"), 1680, 2420, 1500, 315, in);
+    decimals(120, 2940, 840, 315, [this] { AAA(); }, in);
+    label(QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 1080, 2970, 2400, 300, in);
     ev::onChange(m_a, [this] { Очистить(); });
     ev::onChange(m_b, [this] { Очистить(); });
 
