@@ -1,0 +1,73 @@
+#pragma once
+// What the ten plane figure windows share: input and result boxes with their
+// key filters and the result hand-off, the decimals box, reading and writing
+// numbers as text, the half-up rounding with the decimals read anew for every
+// result, angle texts, back and letter colours, and the error trap.
+
+#include "shell/window.h"
+
+#include <QColor>
+#include <functional>
+#include <initializer_list>
+
+namespace plane {
+
+// Characters an input box takes.
+inline const QString kInputKeys = QStringLiteral("0123456789.,");
+
+class PlaneWindow : public tarvel::ToolWindow {
+public:
+    PlaneWindow(const QString &name, const QString &caption, double widthTw, double heightTw);
+
+    // The decimals box, or null in a window without one.
+    QComboBox *decimalsBox() const { return m_decimals; }
+
+protected:
+    // An input box: digits, point, comma and Backspace pass.
+    QLineEdit *input(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    // A result box: only Backspace passes; a double-click hands the text off.
+    QLineEdit *result(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    // The decimals box `Комбо1`: items "0" to "15", text "3"; a pick by the
+    // user runs `compute` (typing into it does nothing until the next run).
+    QComboBox *decimals(double l, double t, double w, double h, std::function<void()> compute,
+                        QWidget *parent = nullptr);
+    // A picture box used as a panel that holds other controls.
+    QLabel *panel(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    // A letter laid on a drawing (white background).
+    QLabel *letter(const QString &name, const QString &caption, double l, double t, double w, double h,
+                   QWidget *parent);
+
+    // Back colour of the window or of a control; fore colour of a label.
+    static void backColour(QWidget *w, int r, int g, int b);
+    static void foreColour(QWidget *w, const QColor &c);
+
+    // The box's text as a number; a text that is no number throws DataError.
+    static double val(const QLineEdit *box);
+    // Writes a value with the general conversion (an infinite or undefined
+    // value throws DataError and writes nothing).
+    static void put(QLineEdit *box, double v);
+    // The decimals box's text as a number, read anew at every call.
+    double decimalsK() const;
+    // Rounds the box's text in place: to the decimals box's k, or to `k`.
+    void roundIn(QLineEdit *box) const;
+    static void roundIn(QLineEdit *box, double k);
+    // Half-up rounding with a real k: whole part of x * 10^k + 0.5, over 10^k.
+    static double roundHalfUp(double x, double k);
+    // The angle text of the box's value into the label, "(" ... ")" if asked.
+    static void angleText(QLabel *label, const QLineEdit *box, bool parentheses = false);
+
+    // Empties line edits and label captions.
+    static void empty(std::initializer_list<QWidget *> controls);
+
+    // Runs `body` under the error trap: a DataError shows the input-error
+    // box, then runs `afterError`. Returns true when the body ran through.
+    static bool trap(const std::function<void()> &body, const std::function<void()> &afterError = {});
+
+    // The window's own check message, then the focus to `focus`.
+    static void refuse(const QString &text, QWidget *focus);
+
+private:
+    QComboBox *m_decimals = nullptr;
+};
+
+} // namespace plane
