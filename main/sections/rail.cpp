@@ -14,28 +14,28 @@ TARVEL_REGISTER_WINDOW("Рельсы", Форма18)
 {
     tileBackground();
 
-    QGroupBox *frame = this->frame(QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 3750, 615);
+    QGroupBox *frame = this->frame(QStringLiteral("Рамка1"), QStringLiteral("Считать"), 60, 30, 3870, 615);
     frame->setAutoFillBackground(true);
     QPalette pal = frame->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 230));
     frame->setPalette(pal);
 
-    QLabel *m7 = caption(QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 120, 780, 1335, 255);
-    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal, 120, 1020, 1335, 285);
-    caption(QStringLiteral("Метка8"), QStringLiteral("количество"), 1680, 780, 1335, 255);
-    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 1680, 1020, 855, 285);
+    QLabel *m7 = caption(QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 120, 720, 1560, 255);
+    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal, 120, 960, 1335, 285);
+    caption(QStringLiteral("Метка8"), QStringLiteral("количество"), 1800, 720, 1335, 255);
+    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 1800, 960, 855, 285);
 
-    caption(QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 120, 1440, 1560, 255);
-    N = combo(QStringLiteral("N"), 120, 1680, 1335, 315, false);
-    QLabel *m1 = caption(QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 1680, 1440, 1335, 255);
-    M = resultBox(QStringLiteral("M"), 1680, 1680, 1335, 285);
+    caption(QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 120, 1380, 1680, 255);
+    N = combo(QStringLiteral("N"), 120, 1620, 1335, 315, false);
+    QLabel *m1 = caption(QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 1800, 1380, 1335, 255);
+    M = resultBox(QStringLiteral("M"), 1800, 1620, 1335, 285);
 
-    caption(QStringLiteral("Метка3"), QStringLiteral("крановые"), 120, 2100, 1560, 255);
-    N1 = combo(QStringLiteral("N1"), 120, 2340, 1335, 315, false);
-    QLabel *m4 = caption(QStringLiteral("Метка4"), QStringLiteral("масса, кг"), 1680, 2100, 1335, 255);
-    M1 = resultBox(QStringLiteral("M1"), 1680, 2340, 1335, 285);
+    caption(QStringLiteral("Метка3"), QStringLiteral("крановые"), 120, 2040, 1560, 255);
+    N1 = combo(QStringLiteral("N1"), 120, 2280, 1335, 315, false);
+    QLabel *m4 = caption(QStringLiteral("Метка4"), QStringLiteral("масса, кг"), 1800, 2040, 1335, 255);
+    M1 = resultBox(QStringLiteral("M1"), 1800, 2280, 1335, 285);
 
-    exit(3120, 2580, 795, 375);
+    exit(3180, 2580, 735, 375);
 
     ev::fill(N, keysOf(rail::kRailway));
     ev::fill(N1, keysOf(rail::kCrane));
@@ -47,7 +47,7 @@ TARVEL_REGISTER_WINDOW("Рельсы", Форма18)
     sw.resultCaptions = {m1, m4};
     sw.lengthBox = L;
     sw.lengthInLengthMode = std::nullopt;   // the number stays and is read as a mass
-    makeModeOptions(sw, 240, 240, 1695, 255, 1980, 240, 1695, 255, frame);
+    makeModeOptions(sw, 90, 270, 1860, 255, 1950, 270, 1860, 255, frame);
 
     // Load: mass mode, whose click computes; that run picks the first rails.
     finishLoad();

@@ -6,6 +6,7 @@
 #include "shell/helpers.h"
 #include "shell/numtext.h"
 
+#include <QButtonGroup>
 #include <QPalette>
 
 namespace sections {
@@ -38,8 +39,10 @@ SectionFrame::SectionFrame(const QString &name, const QString &caption, double w
 {
     // The sizes the windows give are their client areas.
     setFixedSize(tarvel::px(widthTw), tarvel::px(heightTw));
+    // Small bold face, as the windows were laid out for.
     QFont f = font();
     f.setBold(true);
+    f.setPointSizeF(7.5);
     setFont(f);
 }
 
@@ -115,6 +118,7 @@ void SectionFrame::makeModeOptions(const ModeSwitch &sw, double l1, double t1, d
     m_switch = sw;
     m_opt1 = option(QStringLiteral("Опция1"), QStringLiteral("массу по длине"), l1, t1, w1, h1, parent);
     m_opt2 = option(QStringLiteral("Опция2"), QStringLiteral("длину по массе"), l2, t2, w2, h2, parent);
+    optionGroup({m_opt1, m_opt2});
     ev::onOptionClick(m_opt1, [this] { switchMode(true); });
     ev::onOptionClick(m_opt2, [this] { switchMode(false); });
 }
@@ -143,6 +147,14 @@ void SectionFrame::switchMode(bool mass)
     // new captions. During Load the window's own load steps compute.
     if (m_loaded)
         recompute();
+}
+
+void SectionFrame::optionGroup(std::initializer_list<QRadioButton *> options)
+{
+    auto *g = new QButtonGroup(this);
+    g->setExclusive(true);
+    for (QRadioButton *o : options)
+        g->addButton(o);
 }
 
 void SectionFrame::tileBackground()

@@ -107,6 +107,10 @@ protected:
     void makeModeOptions(const ModeSwitch &sw, double l1, double t1, double w1, double h1, double l2, double t2,
                          double w2, double h2, QWidget *parent = nullptr);
 
+    // Makes the options one exclusive group of their own, whatever widgets
+    // they sit in (nested option groups would otherwise clear each other).
+    void optionGroup(std::initializer_list<QRadioButton *> options);
+
     // Tiled background of bitmap 103.
     void tileBackground();
     // Plain background colour of the whole window.
