@@ -1,0 +1,134 @@
+#pragma once
+// The frame every rolled-section and pipe window is built on: a length box
+// and a quantity box that recompute at every change, the two mode options
+// "массу по длине" / "длину по массе" with the captions they swap, result
+// boxes that hand their text to the main window, dimension boxes over a
+// drawing, and the error trap around the window's compute procedure.
+//
+// A window derives from SectionFrame, builds its controls in its constructor
+// with the factories below, and ends the constructor with its load steps and
+// finishLoad().
+
+#include "shell/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace sections {
+
+// Allowed-characters sets of the key filters.
+inline const QString kNone;                                   // result boxes, pick-only lists
+inline const QString kDecimal = QStringLiteral("0123456789.,");
+inline const QString kDecimal1 = QStringLiteral("1234567890.,");
+inline const QString kDigits = QStringLiteral("0123456789");
+inline const QString kDigits1 = QStringLiteral("1234567890");
+
+// A UTF-8 key of a constexpr table as a QString.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The row of `table` whose key equals `text` exactly (case-sensitive), or null.
+template <class Row, std::size_t N> const Row *findRow(const Row (&table)[N], const QString &text)
+{
+    for (const Row &r : table)
+        if (qs(r.key) == text)
+            return &r;
+    return nullptr;
+}
+
+// The keys of a table, in table order (the items of its designation list).
+template <class Row, std::size_t N> QStringList keysOf(const Row (&table)[N])
+{
+    QStringList out;
+    out.reserve(qsizetype(N));
+    for (const Row &r : table)
+        out << qs(r.key);
+    return out;
+}
+
+// Characters `from` to `to` (1-based, inclusive) of a fixed-column text; a
+// text that is too short gives what it has, never more.
+QString columns(const QString &text, int from, int to);
+// The last `n` characters of a text (the whole text when it is shorter).
+QString lastChars(const QString &text, int n);
+
+// Number of a box's text; throws chk::DataError when it is no number.
+double number(const QLineEdit *box);
+
+// Writes v into the box with the general conversion, reads that text back
+// and writes it again rounded half-up to k decimals.
+void writeRounded(QLineEdit *box, double v, int k);
+
+class SectionFrame : public tarvel::ToolWindow {
+public:
+    // Width and height are the client area in twips.
+    SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw);
+
+    // The window's compute procedure, run under the error trap.
+    void recompute();
+
+    bool massMode() const;
+
+protected:
+    // The compute procedure itself; a chk::DataError thrown from it ends the
+    // run and shows the input-error box.
+    virtual void compute() = 0;
+
+    // An input box: key filter with `allowed`, and every change of its text
+    // runs the compute procedure.
+    QLineEdit *inputBox(const QString &name, const QString &text, const QString &allowed, double l, double t,
+                        double w, double h, QWidget *parent = nullptr);
+    // A result box: takes only Backspace, a double-click hands its text off.
+    QLineEdit *resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
+    // A dimension box over a drawing: centred text, no frame, no events.
+    QLineEdit *dimensionBox(const QString &name, double l, double t, double w, double h,
+                            QWidget *parent = nullptr);
+    // A plain caption over the window's background.
+    QLabel *caption(const QString &name, const QString &text, double l, double t, double w, double h,
+                    QWidget *parent = nullptr);
+    // The exit button "Выход" with its pink face.
+    QPushButton *exit(double l, double t, double w, double h, bool largeCaption = true);
+
+    // The mode options `Опция1` "массу по длине" and `Опция2` "длину по массе".
+    struct ModeSwitch {
+        QLabel *lengthCaption = nullptr;     // caption of the length box
+        QList<QLabel *> resultCaptions;      // captions of the result columns
+        QLineEdit *lengthBox = nullptr;
+        QString lengthInMassMode = QStringLiteral("1000");
+        std::optional<QString> lengthInLengthMode;   // nullopt: the box keeps its text
+        bool lowerCase = false;              // "длина, мм" / "масса, кг"
+        std::function<void()> after;         // extra step of a window, before the recompute
+    };
+    void makeModeOptions(const ModeSwitch &sw, double l1, double t1, double w1, double h1, double l2, double t2,
+                         double w2, double h2, QWidget *parent = nullptr);
+
+    // Makes the options one exclusive group of their own, whatever widgets
+    // they sit in (nested option groups would otherwise clear each other).
+    void optionGroup(std::initializer_list<QRadioButton *> options);
+
+    // Tiled background of bitmap 103.
+    void tileBackground();
+    // Plain background colour of the whole window.
+    void paintBackground(const QColor &c);
+
+    // Load is over: from now on a mode switch recomputes.
+    void finishLoad() { m_loaded = true; }
+    bool loaded() const { return m_loaded; }
+
+    QRadioButton *m_opt1 = nullptr;
+    QRadioButton *m_opt2 = nullptr;
+
+private:
+    void switchMode(bool mass);
+
+    ModeSwitch m_switch;
+    bool m_loaded = false;
+    bool m_quiet = false;   // a mode switch is writing the length box
+};
+
+} // namespace sections
