@@ -132,6 +132,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent *e)
     if (onMove)
         onMove();
     QAbstractButton::mouseMoveEvent(e);
+    e->accept(); // a move over a button is not the background's
 }
 
 } // namespace tarvel
@@ -169,6 +170,9 @@ using tarvel::PictureButton;
     m_height = check(QStringLiteral("Проверка2"), QString(), 480, 3000, 300, 300);
     m_onTop->hide();
     m_height->hide();
+    // As defined, the picture buttons show the on-top and normal-height sets.
+    m_onTop->setChecked(true);
+    m_height->setChecked(true);
     setTabOrder(m_decimals, m_history);
     setTabOrder(m_history, m_expr);
 
@@ -178,8 +182,9 @@ using tarvel::PictureButton;
     // Events.
     connect(m_expr, &QLineEdit::returnPressed, this, [this] { Равно(); });
     tarvel::handOffOnDoubleClick(m_result);
-    connect(m_history, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        m_expr->setText(item->text());
+    ev::onDoubleClick(m_history->viewport(), [this] {
+        if (QListWidgetItem *item = m_history->currentItem())
+            m_expr->setText(item->text());
         m_expr->setFocus();
     });
     ev::onPick(m_decimals, [this] { m_expr->setFocus(); });
