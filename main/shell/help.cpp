@@ -237,8 +237,9 @@ QString Форма26::topicText(const QString &title)
 
     const QColor paper(255, 255, 192);
     const QString paperCss = QStringLiteral("background-color: rgb(255,255,192);");
+    // The application font is wider than the one the sizes were made for.
     QFont textFont = font();
-    textFont.setPointSizeF(9.75);
+    textFont.setPointSizeF(8.5);
 
     m_list = list(QStringLiteral("Список1"), 120, 120, 3135, 6270, m_page);
     m_list->addItems(topicTitles());
@@ -264,12 +265,12 @@ QString Форма26::topicText(const QString &title)
     tf.setUnderline(true);
     title->setFont(tf);
     aboutLabel(this, QStringLiteral("Метка5"), QStringLiteral("Версия 4.1 от 17.04.2007 г."), 120, 600, 3495, 255,
-               m_about, 12, QColor(128, 0, 0));
+               m_about, 10, QColor(128, 0, 0));
     aboutLabel(this, QStringLiteral("Метка6"), QString::fromUtf8(kMark), 480, 900, 255, 375, m_about, 13.5,
                QColor(0, 0, 255), Qt::AlignLeft | Qt::AlignVCenter);
-    aboutLabel(this, QStringLiteral("Метка3"), QString::fromUtf8(kAuthors), 480, 960, 3015, 375, m_about, 9.75,
+    aboutLabel(this, QStringLiteral("Метка3"), QString::fromUtf8(kAuthors), 480, 960, 3015, 375, m_about, 8.5,
                QColor(0, 0, 192));
-    aboutLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 360, 1320, 615, 255, m_about, 9.75,
+    aboutLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 360, 1320, 615, 255, m_about, 7.5,
                QColor(192, 64, 0), Qt::AlignLeft | Qt::AlignVCenter);
     QLineEdit *contact = text(QStringLiteral("Текст1"), 1080, 1320, 2535, 375, m_about);
     contact->setText(QString::fromUtf8(kContact));
