@@ -193,15 +193,17 @@ private slots:
         QCOMPARE(gt::boxes().size(), 1);
     }
 
-    // Crashing or hanging inputs found by the fuzz target stay here.
-    void fuzzFindings_data()
+    // Hostile inputs must return (a crashing or hanging input found by the
+    // fuzz target in fuzz/ joins this table).
+    void hostileInputs_data()
     {
         QTest::addColumn<QString>("expr");
         QTest::newRow("remainder of the smallest integer") << QStringLiteral("-2147483648%-1");
         QTest::newRow("separator after blanks") << QStringLiteral("1 ) ( - ");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("+1");
+        QTest::newRow("long pasted text") << QStringLiteral("1+(2-3)*cos 4 ").repeated(20000);
     }
-    void fuzzFindings()
+    void hostileInputs()
     {
         QFETCH(QString, expr);
         eval(expr); // must return
