@@ -1,0 +1,76 @@
+#pragma once
+// The expression evaluator of the line calculator: a one-line infix
+// expression becomes a postfix text, which is evaluated on a stack of
+// doubles. Needs QtCore only (text and the locale's number conversion).
+//
+// Grammar: expression = term {("+"|"-") term}; term = factor
+// {("*"|"/"|"%"|"^") factor} (the power shares the level of the product and
+// is applied left to right); factor = ["+"|"-"] ("(" expression [")"] |
+// function factor | operand); functions cos sin tan atn exp log (radians);
+// named operands pi and e.
+
+#include <QString>
+#include <functional>
+
+class Calc {
+public:
+    // Class_Initialize: an empty value stack of StackSize slots.
+    Calc();
+
+    QString Expression() const { return m_expression; }
+    // Stores the text and appends its postfix form to Postfix.
+    void setExpression(const QString &text);
+    QString Postfix() const { return m_postfix; }
+    // Evaluates Postfix; on any failure reports the evaluator's message and
+    // gives 0.
+    double Evaluate();
+
+    // Slots of the value stack.
+    static constexpr int StackSize = 201;
+    // Groups and function arguments nest at most this deep.
+    static constexpr int MaxDepth = 128;
+
+    // The evaluator's own message (information icon, title "Извините, но ...").
+    static QString message();
+    // Where the message goes; the program routes it to its message box.
+    // Without a reporter the message is dropped (tools, the fuzz target).
+    using Reporter = std::function<void(const QString &text, const QString &title)>;
+    static void setReporter(Reporter r);
+
+private:
+    // Tokenizer.
+    void SetTokenString(const QString &text);
+    bool GetNextToken(QString &token, QString &separator);
+    int CharType() const;
+    bool HandleSeparator(QString &separator);
+    bool HandleToken();
+    bool HandleWhiteSpace();
+    // Converter.
+    void ConvertToPostfix();
+    void advance();
+    void emitItem(const QString &item);
+    void ParseExpression();
+    void ParseTerm();
+    void ParseFactor();
+    // Stack.
+    void PushResult(double v);
+    bool PopResult(double &v);
+    double popOperand();
+
+    QString m_expression;
+    QString m_postfix;
+    bool m_faulty = false; // the converter found a fault: Evaluate reports it
+    int m_depth = 0;
+    QString m_token;
+    QString m_separatorScratch;
+    QString m_whiteSpace;
+    QString m_separators;
+    int m_state = 0;
+    QChar m_char;
+    QString m_building;
+    int m_length = 0;
+    int m_pos = 0; // 1-based index of the next character
+    QString m_text;
+    double m_stack[StackSize] = {};
+    int m_count = 0;
+};
