@@ -25,7 +25,7 @@ void paint(QWidget *w)
 }
 } // namespace
 
-Форма42::Форма42() : SectionFrame(QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), 5100, 6015)
+Форма42::Форма42() : BentFrame(QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), 5100, 6015)
 {
     paintBackground(kPeach);
 
@@ -46,14 +46,8 @@ void paint(QWidget *w)
 
     QGroupBox *steel = frame(QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1500, 4860, 1260);
     // The captions are long: they wrap over three lines.
-    Опция5 = option(QStringLiteral("Опция5"),
-                    QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного\nкачества. Качественная с "
-                                   "временным сопротивлением\nразрыву не более 460 Н/кв. мм"),
-                    120, 210, 4680, 495, steel);
-    Опция6 = option(QStringLiteral("Опция6"),
-                    QStringLiteral("Углеродистая полуспокойная и спокойная обыкновенного\nкачества. Качественная "
-                                   "с временным сопротивлением\nразрыву более 460 Н/кв. мм"),
-                    120, 720, 4680, 495, steel);
+    Опция5 = wrappedOption(QStringLiteral("Опция5"), bentangle::kGroup1Caption, 120, 210, 4680, 495, steel);
+    Опция6 = wrappedOption(QStringLiteral("Опция6"), bentangle::kGroup2Caption, 120, 720, 4680, 495, steel);
     optionGroup({Опция5, Опция6});
     for (QWidget *w : {static_cast<QWidget *>(modes), static_cast<QWidget *>(kinds), static_cast<QWidget *>(steel)})
         paint(w);
@@ -82,24 +76,13 @@ void paint(QWidget *w)
     exit(3720, 5520, 1215, 375);
 
     ev::onPick(N, [this] { AA(); });
-    ev::onOptionClick(Опция3, [this] {
-        Опция5->isChecked() ? Г1() : Г2();
-        AA();
-        Метка1->setText(kEqualHeader);
-    });
-    ev::onOptionClick(Опция4, [this] {
-        Опция5->isChecked() ? Г3() : Г4();
-        AA();
-        Метка1->setText(kUnequalHeader);
-    });
-    ev::onOptionClick(Опция5, [this] {
-        Опция3->isChecked() ? Г1() : Г3();
-        AA();
-    });
-    ev::onOptionClick(Опция6, [this] {
-        Опция3->isChecked() ? Г2() : Г4();
-        AA();
-    });
+    setLists(bentangle::kГ1, bentangle::kГ2, bentangle::kГ3, bentangle::kГ4);
+    wireOptions(
+        [this](bool equal) {
+            AA();
+            Метка1->setText(equal ? kEqualHeader : kUnequalHeader);
+        },
+        [this] { AA(); });
 
     ModeSwitch sw;
     sw.lengthCaption = m2;
@@ -119,19 +102,10 @@ void paint(QWidget *w)
     finishLoad();
 }
 
-template <std::size_t Count> void Форма42::fillList(const std::string_view (&items)[Count])
+void Форма42::filled()
 {
-    QStringList list;
-    for (auto item : items)
-        list << qs(item);
-    ev::fill(N, list);
     N->setEditText(bentangle::kNothing);
 }
-
-void Форма42::Г1() { fillList(bentangle::kГ1); }
-void Форма42::Г2() { fillList(bentangle::kГ2); }
-void Форма42::Г3() { fillList(bentangle::kГ3); }
-void Форма42::Г4() { fillList(bentangle::kГ4); }
 
 void Форма42::compute()
 {

@@ -3,9 +3,7 @@
 // groups. Each angle is one list item whose text holds its dimensions in fixed
 // character columns; the lists start on "не выбрано".
 
-#include "sectionframe.h"
-
-#include <QComboBox>
+#include "bentframe.h"
 
 namespace sections::bentangle {
 
@@ -19,6 +17,14 @@ inline constexpr Columns kEqualColumns{{1, 3}, {0, 0}, {7, 9}};
 inline constexpr Columns kUnequalColumns{{1, 3}, {7, 9}, {13, 15}};
 
 inline const QString kNothing = QStringLiteral("не выбрано");
+
+// Captions of the steel-group options.
+inline const QString kGroup1Caption = QStringLiteral(
+    "Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным сопротивлением "
+    "разрыву не более 460 Н/кв. мм");
+inline const QString kGroup2Caption = QStringLiteral(
+    "Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным сопротивлением "
+    "разрыву более 460 Н/кв. мм");
 
 // Equal-leg, first steel group.
 inline constexpr std::string_view kГ1[] = {
@@ -51,23 +57,17 @@ inline constexpr std::string_view kГ4[] = {
 
 } // namespace sections::bentangle
 
-class Форма42 : public sections::SectionFrame {
+class Форма42 : public sections::BentFrame {
 public:
     Форма42();
     void AA() { recompute(); }
-    void Г1();
-    void Г2();
-    void Г3();
-    void Г4();
 
 protected:
     void compute() override;
+    // A filler leaves no item chosen.
+    void filled() override;
 
 private:
-    template <std::size_t Count> void fillList(const std::string_view (&items)[Count]);
-
-    QComboBox *N;
     QLabel *Метка1;
-    QRadioButton *Опция3, *Опция4, *Опция5, *Опция6;
     QLineEdit *L, *K, *MM, *FF, *b, *b1, *S, *R1;
 };

@@ -8,8 +8,36 @@
 
 #include <QButtonGroup>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace sections {
+
+namespace {
+// A radio button that draws its caption word-wrapped beside the indicator;
+// the whole button area takes the click.
+class WrappingRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+        const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+        const QRect textRect = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    }
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+} // namespace
 
 QString columns(const QString &text, int from, int to)
 {
@@ -157,9 +185,24 @@ void SectionFrame::optionGroup(std::initializer_list<QRadioButton *> options)
         g->addButton(o);
 }
 
-void SectionFrame::tileBackground()
+QRadioButton *SectionFrame::wrappedOption(const QString &name, const QString &caption, double l, double t,
+                                          double w, double h, QWidget *parent)
 {
-    setTexture(QStringLiteral(":/main/textures/103.png"));
+    auto *o = new WrappingRadio(caption, parent ? parent : this);
+    o->setObjectName(name);
+    o->setGeometry(tarvel::twRect(l, t, w, h));
+    return o;
+}
+
+void SectionFrame::tileBackground(double l, double t)
+{
+    const QPixmap tile(QStringLiteral(":/main/textures/103.png"));
+    setTexture(tile);
+    auto *holder = new QLabel(this);
+    holder->setObjectName(QStringLiteral("Picture1"));
+    holder->setPixmap(tile);
+    holder->setGeometry(tarvel::px(l), tarvel::px(t), tile.width(), tile.height());
+    holder->lower();
 }
 
 void SectionFrame::paintBackground(const QColor &c)

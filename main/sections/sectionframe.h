@@ -111,8 +111,14 @@ protected:
     // they sit in (nested option groups would otherwise clear each other).
     void optionGroup(std::initializer_list<QRadioButton *> options);
 
-    // Tiled background of bitmap 103.
-    void tileBackground();
+    // An option button whose caption wraps over the lines its width needs;
+    // its text stays the caption, character for character.
+    QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
+                                double h, QWidget *parent = nullptr);
+
+    // Tiled background of bitmap 103, and the image `Picture1` holding that
+    // bitmap at (l, t), under every other control.
+    void tileBackground(double l, double t);
     // Plain background colour of the whole window.
     void paintBackground(const QColor &c);
 

@@ -33,6 +33,13 @@ private slots:
         QCOMPARE(gt::text(w, "Метка1"), QString("b  -  s  -  R"));
         for (const char *box : {"b", "b1", "S", "R1", "FF", "MM"})
             QCOMPARE(gt::text(w, box), QString());
+        // The long steel-group captions wrap on screen but keep their text.
+        QCOMPARE(w->findChild<QRadioButton *>("Опция5")->text(),
+                 QString("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным "
+                         "сопротивлением разрыву не более 460 Н/кв. мм"));
+        QCOMPARE(w->findChild<QRadioButton *>("Опция6")->text(),
+                 QString("Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным "
+                         "сопротивлением разрыву более 460 Н/кв. мм"));
     }
 
     void compute_data()
