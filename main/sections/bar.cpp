@@ -20,7 +20,7 @@ constexpr double kInvSqrt3 = 0.577350269189625;
 
 Форма14::Форма14() : SectionFrame(QStringLiteral("Форма14"), QStringLiteral("Пруток"), 4590, 4350)
 {
-    tileBackground();
+    tileBackground(0, 3840);
     const QString navy = QStringLiteral("color: rgb(0,0,128);");
 
     QGroupBox *frame = this->frame(QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 615);
@@ -50,9 +50,9 @@ constexpr double kInvSqrt3 = 0.577350269189625;
         line->setGeometry(tarvel::twRect(0, i == 0 ? 1905 : 1980, 4440, 30));
     }
 
-    caption(QStringLiteral("Метка1"), QStringLiteral("Площадь поперечного сечения, кв.см"), 1560, 2040, 1695, 705)
+    caption(QStringLiteral("Метка1"), QStringLiteral("Площадь поперечного сечения, кв.см"), 1800, 2040, 1455, 855)
         ->setStyleSheet(navy);
-    QLabel *m6 = caption(QStringLiteral("Метка6"), QStringLiteral("Масса, кг"), 3240, 2400, 1215, 255);
+    QLabel *m6 = caption(QStringLiteral("Метка6"), QStringLiteral("Масса, кг"), 3480, 2400, 1095, 255);
     m6->setStyleSheet(navy);
 
     const QString rowLabels[3] = {QStringLiteral("Метка2"), QStringLiteral("Метка3"), QStringLiteral("Метка4")};
@@ -75,7 +75,7 @@ constexpr double kInvSqrt3 = 0.577350269189625;
     sw.resultCaptions = {m6};
     sw.lengthBox = L;
     sw.lengthInLengthMode = QStringLiteral("1");
-    makeModeOptions(sw, 240, 240, 1935, 255, 2280, 240, 1935, 255, frame);
+    makeModeOptions(sw, 360, 240, 1815, 255, 2280, 240, 1815, 255, frame);
     for (QRadioButton *o : {m_opt1, m_opt2})
         o->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
 

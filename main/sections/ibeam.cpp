@@ -31,7 +31,7 @@ const ibeam::Row *lookup(const Series &s, const QString &text)
 
 Форма12::Форма12() : SectionFrame(QStringLiteral("Форма12"), QStringLiteral("Двутавры"), 6555, 3390)
 {
-    tileBackground();
+    tileBackground(240, 3000);
 
     QLabel *m2 = caption(QStringLiteral("Метка2"), QStringLiteral("Длина, мм"), 120, 240, 1095, 375);
     Текст1 = inputBox(QStringLiteral("Текст1"), QStringLiteral("1000"), kDecimal1, 1200, 240, 1095, 285);

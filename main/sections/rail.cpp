@@ -12,7 +12,7 @@ TARVEL_REGISTER_WINDOW("Рельсы", Форма18)
 
 Форма18::Форма18() : SectionFrame(QStringLiteral("Форма18"), QStringLiteral("Рельсы"), 3990, 3045)
 {
-    tileBackground();
+    tileBackground(0, 0);
 
     QGroupBox *frame = this->frame(QStringLiteral("Рамка1"), QStringLiteral("Считать"), 60, 30, 3870, 615);
     frame->setAutoFillBackground(true);

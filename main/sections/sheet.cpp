@@ -14,7 +14,7 @@ TARVEL_REGISTER_WINDOW("Лист", Форма13)
 
 Форма13::Форма13() : SectionFrame(QStringLiteral("Форма13"), QStringLiteral("Листы стальные"), 4875, 4155)
 {
-    tileBackground();
+    tileBackground(240, 3960);
     const QString green = QStringLiteral("color: rgb(0,128,0);");
 
     caption(QStringLiteral("Метка13"), QStringLiteral("Материал или плотность"), 360, 120, 2415, 255);
@@ -64,7 +64,7 @@ TARVEL_REGISTER_WINDOW("Лист", Форма13)
     Текст6 = resultBox(QStringLiteral("Текст6"), 2760, 3120, 1575, 285);
     Метка11 = caption(QStringLiteral("Метка11"),
                       QStringLiteral("Листов с ромбическим и  чечевидным рифлением такой толщины нет"), 120, 3480,
-                      3240, 615);
+                      4575, 495);
     Метка11->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     Метка11->hide();
     exit(3480, 3720, 1215, 375, false);

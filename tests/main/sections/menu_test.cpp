@@ -62,6 +62,36 @@ private slots:
         again->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // Controls stand where their windows place them (twips, relative to
+    // their container); the tiled windows keep the bitmap holder Picture1.
+    void placedControls_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("rail Picture1") << "Рельсы" << "Picture1" << QRect(0, 0, 1920, 1920);
+        QTest::newRow("I-beam Picture1") << "Двутавр" << "Picture1" << QRect(240, 3000, 1920, 1920);
+        QTest::newRow("sheet Picture1") << "Лист" << "Picture1" << QRect(240, 3960, 1920, 1920);
+        QTest::newRow("sheet Метка11") << "Лист" << "Метка11" << QRect(120, 3480, 4575, 495);
+        QTest::newRow("bar Picture1") << "Пруток" << "Picture1" << QRect(0, 3840, 1920, 1920);
+        QTest::newRow("bar Опция1") << "Пруток" << "Опция1" << QRect(360, 240, 1815, 255);
+        QTest::newRow("bar Опция2") << "Пруток" << "Опция2" << QRect(2280, 240, 1815, 255);
+        QTest::newRow("bar Метка1") << "Пруток" << "Метка1" << QRect(1800, 2040, 1455, 855);
+        QTest::newRow("bar Метка6") << "Пруток" << "Метка6" << QRect(3480, 2400, 1095, 255);
+    }
+    void placedControls()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        QWidget *w = tarvel::openRegistered(key);
+        auto *c = gt::get<QWidget>(w, control);
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), tarvel::twRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 QTEST_MAIN(SectionMenuTest)
