@@ -15,7 +15,7 @@ const QString kEqualHeader = QStringLiteral("h    -    b    -    S   -   R");
 const QString kUnequalHeader = QStringLiteral("h   -   b   -   b1  -  S  -  R");
 } // namespace
 
-Форма25::Форма25() : SectionFrame(QStringLiteral("Форма25"), QStringLiteral("Швеллер стальной гнутый"), 5835, 5175)
+Форма25::Форма25() : BentFrame(QStringLiteral("Форма25"), QStringLiteral("Швеллер стальной гнутый"), 5835, 5175)
 {
     paintBackground(Qt::white);
 
@@ -69,20 +69,15 @@ const QString kUnequalHeader = QStringLiteral("h   -   b   -   b1  -  S  -  R");
     exit(4560, 4680, 1155, 375);
 
     ev::onListClick(N, [this] { AAG(); });
-    ev::onOptionClick(Опция3, [this] {
-        Опция5->isChecked() ? Г1() : Г2();
-        Метка7->setText(kEqualHeader);
-        Рисунок2->show();
-        b1->hide();
-    });
-    ev::onOptionClick(Опция4, [this] {
-        Опция5->isChecked() ? Г3() : Г4();
-        Метка7->setText(kUnequalHeader);
-        Рисунок2->hide();
-        b1->show();
-    });
-    ev::onOptionClick(Опция5, [this] { Опция3->isChecked() ? Г1() : Г3(); });
-    ev::onOptionClick(Опция6, [this] { Опция3->isChecked() ? Г2() : Г4(); });
+    setLists(bentchannel::kГ1, bentchannel::kГ2, bentchannel::kГ3, bentchannel::kГ4);
+    wireOptions(
+        [this](bool equal) {
+            Метка7->setText(equal ? kEqualHeader : kUnequalHeader);
+            // The equal drawing lies over the unequal one.
+            Рисунок2->setVisible(equal);
+            b1->setVisible(!equal);
+        },
+        [] {});
 
     ModeSwitch sw;
     sw.lengthCaption = m2;
@@ -99,19 +94,10 @@ const QString kUnequalHeader = QStringLiteral("h   -   b   -   b1  -  S  -  R");
     finishLoad();
 }
 
-template <std::size_t Count> void Форма25::fillList(const std::string_view (&items)[Count])
+void Форма25::filled()
 {
-    QStringList list;
-    for (auto item : items)
-        list << qs(item);
-    ev::fill(N, list);
-    ev::select(N, list.first());   // a pick: computes
+    ev::select(N, N->itemText(0));   // a pick: computes
 }
-
-void Форма25::Г1() { fillList(bentchannel::kГ1); }
-void Форма25::Г2() { fillList(bentchannel::kГ2); }
-void Форма25::Г3() { fillList(bentchannel::kГ3); }
-void Форма25::Г4() { fillList(bentchannel::kГ4); }
 
 void Форма25::compute()
 {

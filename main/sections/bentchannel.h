@@ -3,9 +3,7 @@
 // two steel groups. Each channel is one list item whose text holds its
 // dimensions in fixed character columns.
 
-#include "sectionframe.h"
-
-#include <QComboBox>
+#include "bentframe.h"
 
 namespace sections::bentchannel {
 
@@ -178,23 +176,17 @@ inline constexpr std::string_view kГ4[] = {
 
 } // namespace sections::bentchannel
 
-class Форма25 : public sections::SectionFrame {
+class Форма25 : public sections::BentFrame {
 public:
     Форма25();
     void AAG() { recompute(); }
-    void Г1();
-    void Г2();
-    void Г3();
-    void Г4();
 
 protected:
     void compute() override;
+    // A filler picks its first item, which computes.
+    void filled() override;
 
 private:
-    template <std::size_t Count> void fillList(const std::string_view (&items)[Count]);
-
-    QComboBox *N;
     QLabel *Метка7, *Рисунок2, *Рисунок4;
-    QRadioButton *Опция3, *Опция4, *Опция5, *Опция6;
     QLineEdit *L, *K, *MM, *FF, *h, *b, *b1, *S, *R1;
 };
