@@ -1,4 +1,5 @@
 #include "events.h"
+#include "window.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -9,9 +10,9 @@ namespace {
 class EventHook : public QObject {
 public:
     EventHook(QObject *parent, QEvent::Type type, Handler h) : QObject(parent), m_type(type), m_h(std::move(h)) {}
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *obj, QEvent *e) override
     {
-        if (e->type() == m_type)
+        if (e->type() == m_type && !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
             m_h();
         return false;
     }

@@ -28,6 +28,18 @@ ToolWindow::ToolWindow(const QString &name, const QString &caption, double width
     setOuterTw(widthTw, heightTw);
 }
 
+ToolWindow::~ToolWindow()
+{
+    setProperty("tarvelClosing", true);
+    for (QObject *o : findChildren<QObject *>())
+        o->blockSignals(true);
+}
+
+bool ToolWindow::isClosing(const QWidget *w)
+{
+    return w && w->window()->property("tarvelClosing").toBool();
+}
+
 void ToolWindow::setOuterTw(double widthTw, double heightTw)
 {
     setFixedSize(qMax(1, px(widthTw) - kFrameW), qMax(1, px(heightTw) - kFrameH));

@@ -31,6 +31,13 @@ public:
     // height are the outer size in twips (frame and title bar included).
     ToolWindow(const QString &name, const QString &caption, double widthTw, double heightTw,
                QWidget *parent = nullptr);
+    // By the time the base is destroyed the window's own members are gone:
+    // its controls are silenced first, so that no handler of theirs runs
+    // while they are taken down.
+    ~ToolWindow() override;
+
+    // True while a window is being destroyed.
+    static bool isClosing(const QWidget *w);
 
     // Outer size in twips, as the window's definition gives it.
     void setOuterTw(double widthTw, double heightTw);
