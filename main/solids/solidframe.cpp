@@ -46,7 +46,7 @@ private:
 };
 } // namespace
 
-QString packAngle(double a)
+Dms dms(double a)
 {
     const double g = std::trunc(a);
     double m = std::trunc((a - g) * 60);
@@ -55,8 +55,21 @@ QString packAngle(double a)
         m += 1;
         s = 0;
     }
-    auto two = [](double v) { return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v); };
-    return num::toText(num::parse(num::intText(g) + num::decimalChar() + two(m) + two(s)));
+    return {g, m, s};
+}
+
+QString twoDigits(double v)
+{
+    return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v);
+}
+
+QString packAngle(double a)
+{
+    const Dms d = dms(a);
+    double v;
+    if (!num::tryParse(num::intText(d.g) + QLatin1Char(',') + twoDigits(d.m) + twoDigits(d.s), v))
+        return QString();
+    return num::toText(v);
 }
 
 SolidFrame::SolidFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
@@ -227,6 +240,7 @@ QLabel *SolidFrame::pinLabel(double l, double t, double w, double h, const PinTe
     m_pinTexts = texts;
     m_pin = label(QStringLiteral("Метка9"), texts.captionAtOpen, l, t, w, h);
     m_pin->setAlignment(Qt::AlignCenter);
+    m_pin->setWordWrap(false);
     m_pin->setAutoFillBackground(true);
     m_pin->setMouseTracking(true);
     m_pin->setToolTip(texts.tipOn);
