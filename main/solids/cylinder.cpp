@@ -50,12 +50,12 @@ TARVEL_REGISTER_WINDOW("Цилиндр", Форма4)
     m_unitVolume = control<QLabel>(QStringLiteral("Текст2"));
     m_unitMass = control<QLabel>(QStringLiteral("Текст3"));
 
-    computeButton(x, 4530, 1200, 375);
-    pinLabel(x + 1320, 4530, 1680, 375,
+    computeButton(x, 4530, 1500, 375);
+    pinLabel(120, 4530, 2700, 375,
              {QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх окон / отключить"),
               QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить"),
               QStringLiteral("Поверх всех окон / отключить")});
-    exitButton(QStringLiteral("Комманда2"), x + 3120, 4530, 1080, 375);
+    exitButton(QStringLiteral("Комманда2"), x + w - 1500, 4530, 1500, 375);
 
     // Events.
     ev::onOptionClick(m_cyl, [this] {
