@@ -23,11 +23,11 @@ double centralAngle(double N)
 }
 } // namespace
 
-Форма19::Форма19() : SolidFrame(QStringLiteral("Форма19"), QStringLiteral("Призма (N-угольник)"), 7680, 4890)
+Форма19::Форма19() : SolidFrame(QStringLiteral("Форма19"), QStringLiteral("Призма (N-угольник)"), 8130, 4890)
 {
     setTexture(kBackground);
     QLabel *head = label(QStringLiteral("Метка0"), QStringLiteral("основание призмы - правильный N-угольник"), 0,
-                         60, 3720, 285);
+                         60, 4200, 285);
     head->setAlignment(Qt::AlignCenter);
     head->setWordWrap(false);
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/ngon.svg"), 60, 390,
@@ -42,7 +42,7 @@ double centralAngle(double N)
     m_angle = onDrawing(QStringLiteral("Угол"), 154, 40, 80, false);
     m_D2 = onDrawing(QStringLiteral("D2"), 172, 88, 64);
 
-    const double x = 3840, w = 3600;
+    const double x = 4290, w = 3600;
     double y = settingsColumn(x, 60, w, QStringLiteral("Метка9"));
     label(QStringLiteral("Метка3"), QStringLiteral("Количество граней"), x, y + 30, 2300, 255);
     m_N = combo(QStringLiteral("N"), x + w - 1100, y, 1100, 315, false);
@@ -55,8 +55,8 @@ double centralAngle(double N)
     label(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, y + 810, 2300, 255);
     m_h = input(QStringLiteral("h"), x + w - 1100, y + 780, 1100, 315);
     y = 2970;
-    hLine(QStringLiteral("Строка1"), 60, y, 7380);
-    hLine(QStringLiteral("Строка2"), 60, y + 45, 7380);
+    hLine(QStringLiteral("Строка1"), 60, y, 7830);
+    hLine(QStringLiteral("Строка2"), 60, y + 45, 7830);
     y += 150;
     m_M = resultRow(QStringLiteral("Метка6"), QStringLiteral(" Масса"), QStringLiteral("M"), QStringLiteral("Текст1"),
                     60, y, 900, 1800, 900);

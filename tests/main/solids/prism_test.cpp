@@ -63,6 +63,8 @@ private slots:
         QFETCH(QString, packed);
         auto *w = st::fresh<Форма19>();
         QCOMPARE(st::read(w, "N;h"), QStringLiteral("N=4;h=100"));
+        auto *head = w->control<QLabel>("Метка0");   // the heading on one line, whole
+        QVERIFY(!head->wordWrap() && head->sizeHint().width() <= head->width());
         gt::doubleClick(w, "Угол");   // needs nothing but N
         QCOMPARE(st::registerX(), QStringLiteral("90"));
         gt::setText(w, "D1", "20");
