@@ -131,9 +131,7 @@ void Форма3::AA()
         put(m_mass, mass(V, rho, K));
         put(m_volume, R(V));
         put(m_area, R(chk::finite(2 * (H * B + B * L + H * L))));
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         Очистить();
         ОшибкаДанных();

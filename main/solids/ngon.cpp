@@ -143,11 +143,7 @@ void Форма19::AAA()
         put(m_side, R(chk::finite(N * H * a)));
         put(m_full, chk::finite(2 * val(m_base) + val(m_side)));
         put(m_volume, R(H * S0));
-        const QString square = QStringLiteral(" кв. ") + unit();
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кг "));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        for (const char *n : {"Текст3", "Текст4", "Текст5"})
-            control<QLabel>(QString::fromUtf8(n))->setText(square);
+        standardLabels("Текст1", "Текст2", {"Текст3", "Текст4", "Текст5"});
     } catch (const chk::DataError &) {
         ОшибкаДанных();
     }

@@ -235,6 +235,14 @@ void SolidFrame::clear(std::initializer_list<QLineEdit *> boxes)
         b->setText(QString());
 }
 
+void SolidFrame::standardLabels(const char *mass, const char *volume, std::initializer_list<const char *> areas)
+{
+    control<QLabel>(QString::fromUtf8(mass))->setText(QStringLiteral(" кг "));
+    control<QLabel>(QString::fromUtf8(volume))->setText(QStringLiteral(" куб. ") + unit());
+    for (const char *a : areas)
+        control<QLabel>(QString::fromUtf8(a))->setText(QStringLiteral(" кв. ") + unit());
+}
+
 QLabel *SolidFrame::pinLabel(double l, double t, double w, double h, const PinTexts &texts)
 {
     m_pinTexts = texts;

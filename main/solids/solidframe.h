@@ -95,6 +95,11 @@ public:
     static bool empty(const QLineEdit *box) { return box->text().isEmpty(); }
     static void clear(std::initializer_list<QLineEdit *> boxes);
 
+    // The standard unit labels of a successful run, by label name: " кг "
+    // beside the mass, " куб. " and the unit beside the volume, " кв. " and
+    // the unit beside each area.
+    void standardLabels(const char *mass, const char *volume, std::initializer_list<const char *> areas);
+
     // Always-on-top switch, label variant: `Метка9` with the captions and
     // tooltips given; `Проверка1` (hidden) is checked while the window is
     // NOT on top.

@@ -62,9 +62,7 @@ void Форма6::AAA()
         put(m_mass, mass(V, rho, K));
         put(m_volume, R(V));
         put(m_area, R(chk::finite(chk::pow(a, 2) * chk::PI)));
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         clear({m_mass, m_volume, m_area});
         ОшибкаДанных();
