@@ -37,7 +37,7 @@ private:
     p.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(p);
 
-    m_pin = picture(QStringLiteral("Рисунок1"), QString(), 90, 120, 380, 380);
+    m_pin = picture(QStringLiteral("Рисунок1"), QString(), 0, 120, 380, 380);
     m_pin->setMouseTracking(true);
     materialBox(600, 120, 3495, 315);
     QLabel *u = label(QStringLiteral("Метка2"), QStringLiteral("Ед.изм."), 4170, 150, 750, 255);
@@ -67,11 +67,11 @@ private:
     label(QStringLiteral("Метка6"), QStringLiteral("S = "), 60, 990, 420, 255);
     m_area = result(QStringLiteral("Площадь"), 480, 960, 1335, 315);
     m_area->setToolTip(QStringLiteral("Полная площадь"));
-    unitLabel(QStringLiteral("Текст1"), 1845, 975, 900, 285);
+    unitLabel(QStringLiteral("Текст1"), 1800, 975, 900, 285);
     label(QStringLiteral("Метка7"), QStringLiteral("V = "), 2760, 990, 360, 255);
     m_volume = result(QStringLiteral("Объем"), 3120, 960, 1695, 315);
     m_volume->setToolTip(QStringLiteral("Объем"));
-    unitLabel(QStringLiteral("Текст2"), 4845, 975, 1000, 285);
+    unitLabel(QStringLiteral("Текст2"), 4800, 975, 1000, 285);
     exitButton(QStringLiteral("Комманда1"), 5880, 930, 1215, 375);
     m_onTop = check(QStringLiteral("Проверка1"), QString(), -2000, -2000, 200, 200);
     m_onTop->hide();
@@ -131,9 +131,7 @@ void Форма3::AA()
         put(m_mass, mass(V, rho, K));
         put(m_volume, R(V));
         put(m_area, R(chk::finite(2 * (H * B + B * L + H * L))));
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         Очистить();
         ОшибкаДанных();

@@ -158,11 +158,9 @@ void Форма5::AA()
         const double V = chk::finite(V1 - V2);
         const double S = chk::finite(S1 + B1 + B2 + S2 - B3 - B4);
         put(m_mass, mass(V, rho, K));
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
         put(m_volume, R(V));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
         put(m_area, R(S));
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         ОшибкаДанных();
         Очистить();

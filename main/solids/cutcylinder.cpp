@@ -145,10 +145,7 @@ void Форма65::AA()
         put(m_area, R(val(m_area)));
         put(m_cut, R(chk::finite(S3)));
         put(m_h, R(h));
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
-        control<QLabel>(QStringLiteral("Текст5"))->setText(QStringLiteral(" кв. ") + unit());
+        standardLabels("Текст3", "Текст2", {"Текст1", "Текст5"});
         control<QLabel>(QStringLiteral("Текст4"))->setText(unit());
     } catch (const chk::DataError &) {
         Очистить();

@@ -46,16 +46,13 @@ TARVEL_REGISTER_WINDOW("Цилиндр", Форма4)
                          QStringLiteral("Текст2"), x, y + 390, 900, 2000, 1200);
     m_mass = resultRow(QStringLiteral("Метка8"), QStringLiteral("Масса"), QStringLiteral("Масса"),
                        QStringLiteral("Текст3"), x, y + 780, 900, 2000, 1200);
-    m_unitArea = control<QLabel>(QStringLiteral("Текст1"));
-    m_unitVolume = control<QLabel>(QStringLiteral("Текст2"));
-    m_unitMass = control<QLabel>(QStringLiteral("Текст3"));
 
-    computeButton(x, 4530, 1200, 375);
-    pinLabel(x + 1320, 4530, 1680, 375,
+    computeButton(x, 4530, 1500, 375);
+    pinLabel(120, 4530, 2700, 375,
              {QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх окон / отключить"),
               QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить"),
               QStringLiteral("Поверх всех окон / отключить")});
-    exitButton(QStringLiteral("Комманда2"), x + 3120, 4530, 1080, 375);
+    exitButton(QStringLiteral("Комманда2"), x + w - 1500, 4530, 1500, 375);
 
     // Events.
     ev::onOptionClick(m_cyl, [this] {
@@ -207,9 +204,7 @@ void Форма4::AA()
         put(m_area, R(S));
         put(m_volume, R(V));
         put(m_mass, mass(V, rho, f));
-        m_unitMass->setText(QStringLiteral(" кг "));
-        m_unitVolume->setText(QStringLiteral(" куб. ") + unit());
-        m_unitArea->setText(QStringLiteral(" кв. ") + unit());
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         Очистить();
         ОшибкаДанных();

@@ -15,7 +15,6 @@ private:
     QLineEdit *m_D, *m_d, *m_L, *m_edge[4];
     QLabel *m_dLabel, *m_edgeLabel[4];
     QLineEdit *m_area, *m_volume, *m_mass;
-    QLabel *m_unitArea, *m_unitVolume, *m_unitMass;
     QRadioButton *m_cyl, *m_pipe, *m_sharp, *m_chamfer, *m_fillet;
     QLabel *m_picture;
 };

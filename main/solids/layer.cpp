@@ -9,7 +9,7 @@ TARVEL_REGISTER_WINDOW("Слой", Форма10)
 
 Форма10::Форма10()
     : SphericalFrame(QStringLiteral("Форма10"), QStringLiteral("Шаровой слой"),
-                     QStringLiteral(":/main/solids/layer.svg"), QSize(173, 150),
+                     QStringLiteral(":/main/solids/layer.svg"), QSize(173, 143),
                      {{u"Метка3", u"Радиус сферы \"R\"", u"R"},
                       {u"Метка4", u"Половина хорды \"а\"", u"a"},
                       {u"Метка5", u"Толщина слоя \"h\"", u"h"}},

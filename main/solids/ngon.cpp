@@ -16,32 +16,20 @@ TARVEL_REGISTER_WINDOW("Nугольник", Форма19)
 namespace {
 const QString kError = QStringLiteral("Ошибка");
 
-// Central angle in degrees, minutes and seconds (60 seconds carry into a
-// minute; for every N of the list the minutes stay below 60).
-struct Dms {
-    double g, m, s;
-};
-Dms centralAngle(double N)
+// Central angle of one side in degrees.
+double centralAngle(double N)
 {
-    const double beta = chk::div(6.28318530717958, N);
-    const double A = beta * 180 / chk::PI;
-    const double g = std::trunc(A);
-    double m = std::trunc((A - g) * 60);
-    double s = std::trunc(((A - g) * 60 - m) * 60 + 0.5);
-    if (s == 60) {
-        m += 1;
-        s = 0;
-    }
-    return {g, m, s};
+    return chk::div(6.28318530717958, N) * 180 / chk::PI;
 }
 } // namespace
 
-Форма19::Форма19() : SolidFrame(QStringLiteral("Форма19"), QStringLiteral("Призма (N-угольник)"), 7680, 4890)
+Форма19::Форма19() : SolidFrame(QStringLiteral("Форма19"), QStringLiteral("Призма (N-угольник)"), 8130, 4890)
 {
     setTexture(kBackground);
     QLabel *head = label(QStringLiteral("Метка0"), QStringLiteral("основание призмы - правильный N-угольник"), 0,
-                         60, 3720, 285);
+                         60, 4200, 285);
     head->setAlignment(Qt::AlignCenter);
+    head->setWordWrap(false);
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/ngon.svg"), 60, 390,
                               239 * 15, 167 * 15);
     auto onDrawing = [&](const QString &name, double x, double y, double w, bool handOff = true) {
@@ -54,7 +42,7 @@ Dms centralAngle(double N)
     m_angle = onDrawing(QStringLiteral("Угол"), 154, 40, 80, false);
     m_D2 = onDrawing(QStringLiteral("D2"), 172, 88, 64);
 
-    const double x = 3840, w = 3600;
+    const double x = 4290, w = 3600;
     double y = settingsColumn(x, 60, w, QStringLiteral("Метка9"));
     label(QStringLiteral("Метка3"), QStringLiteral("Количество граней"), x, y + 30, 2300, 255);
     m_N = combo(QStringLiteral("N"), x + w - 1100, y, 1100, 315, false);
@@ -67,8 +55,8 @@ Dms centralAngle(double N)
     label(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, y + 810, 2300, 255);
     m_h = input(QStringLiteral("h"), x + w - 1100, y + 780, 1100, 315);
     y = 2970;
-    hLine(QStringLiteral("Строка1"), 60, y, 7380);
-    hLine(QStringLiteral("Строка2"), 60, y + 45, 7380);
+    hLine(QStringLiteral("Строка1"), 60, y, 7830);
+    hLine(QStringLiteral("Строка2"), 60, y + 45, 7830);
     y += 150;
     m_M = resultRow(QStringLiteral("Метка6"), QStringLiteral(" Масса"), QStringLiteral("M"), QStringLiteral("Текст1"),
                     60, y, 900, 1800, 900);
@@ -85,8 +73,14 @@ Dms centralAngle(double N)
 
     for (QLineEdit *b : {m_D1, m_h})
         ev::onChange(b, [this] { Очистить(); });
-    ev::onListClick(m_N, [this] { AAA(); });
-    ev::onPick(m_N, [this] { AAA(); });
+    // One computation per choice of N, the same item picked again included;
+    // what was shown for the former N goes first, so that nothing of it
+    // stays when this computation stops early.
+    ev::onPick(m_N, [this] {
+        Очистить();
+        m_angle->clear();
+        AAA();
+    });
     wireCompute([this] { AAA(); });
     // The angle goes over packed; it needs nothing but N.
     ev::onDoubleClick(m_angle, [this] {
@@ -98,6 +92,7 @@ Dms centralAngle(double N)
     setDefaults();
     m_h->setText(QStringLiteral("100"));
     ev::select(m_N, QStringLiteral("4"));
+    AAA();
 }
 
 // Every result depends on the diameter and the height, the side and the
@@ -112,7 +107,7 @@ QString Форма19::packedAngle() const
     double N;
     if (!num::tryParse(m_N->currentText(), N) || N <= 0)
         return QString();
-    return packAngle(chk::div(6.28318530717958, N) * 180 / chk::PI);
+    return packAngle(centralAngle(N));
 }
 
 void Форма19::AAA()
@@ -138,22 +133,17 @@ void Форма19::AAA()
         const double a = D * chk::tan(beta / 2);
         const double S0 = chk::finite(N * (chk::pow(D, 2) * chk::tan(beta / 2) / 4));
         const double V = chk::finite(H * S0);
-        const Dms A = centralAngle(N);
+        const Dms A = dms(centralAngle(N));
         put(m_L, R(a));
-        auto two = [](double v) { return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v); };
-        m_angle->setText(num::intText(A.g) + QStringLiteral("° ") + two(A.m) + QStringLiteral("' ") + two(A.s)
-                         + QLatin1Char('"'));
+        m_angle->setText(num::intText(A.g) + QStringLiteral("° ") + twoDigits(A.m) + QStringLiteral("' ")
+                         + twoDigits(A.s) + QLatin1Char('"'));
         put(m_D2, R(D2));
         put(m_M, mass(V, rho, K));
         put(m_base, R(S0));
         put(m_side, R(chk::finite(N * H * a)));
         put(m_full, chk::finite(2 * val(m_base) + val(m_side)));
         put(m_volume, R(H * S0));
-        const QString square = QStringLiteral(" кв. ") + unit();
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кг "));
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        for (const char *n : {"Текст3", "Текст4", "Текст5"})
-            control<QLabel>(QString::fromUtf8(n))->setText(square);
+        standardLabels("Текст1", "Текст2", {"Текст3", "Текст4", "Текст5"});
     } catch (const chk::DataError &) {
         ОшибкаДанных();
     }

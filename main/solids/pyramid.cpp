@@ -8,7 +8,7 @@ using namespace solids;
 
 TARVEL_REGISTER_WINDOW("Пирамида", Форма7)
 
-Форма7::Форма7() : SolidFrame(QStringLiteral("Форма7"), QStringLiteral("Пирамида"), 4245, 4740)
+Форма7::Форма7() : SolidFrame(QStringLiteral("Форма7"), QStringLiteral("Пирамида"), 4245, 4410)
 {
     setTexture(kBackground);
     const double w = 3885, boxX = 120 + w - 1300;
@@ -21,16 +21,16 @@ TARVEL_REGISTER_WINDOW("Пирамида", Форма7)
     for (int i = 0; i < 3; ++i) {
         label(QStringLiteral("Метка%1").arg(3 + i), QString::fromUtf16(captions[i]), 120, y + 30, 2300, 255);
         *boxes[i] = input(QString::fromUtf16(names[i]), boxX, y, 1300, 315);
-        y += 390;
+        y += 360;
     }
     hLine(QStringLiteral("Строка1"), 120, y, w);
     y += 90;
     m_volume = resultRow(QStringLiteral("Метка7"), QStringLiteral("Объем"), QStringLiteral("Объем"),
                          QStringLiteral("Текст2"), 120, y, 900, 1900, 1000);
     m_mass = resultRow(QStringLiteral("Метка8"), QStringLiteral("Масса"), QStringLiteral("Масса"),
-                       QStringLiteral("Текст3"), 120, y + 390, 900, 1900, 1000);
-    computeButton(120, y + 840, 1200, 375);
-    exitButton(QStringLiteral("Комманда2"), 120 + w - 1200, y + 840, 1200, 375);
+                       QStringLiteral("Текст3"), 120, y + 360, 900, 1900, 1000);
+    computeButton(120, y + 780, 1200, 375);
+    exitButton(QStringLiteral("Комманда2"), 120 + w - 1200, y + 780, 1200, 375);
 
     for (QLineEdit *b : {m_So, m_Sv, m_h})
         ev::onChange(b, [this] { Очистить(); });

@@ -11,7 +11,7 @@ TARVEL_REGISTER_WINDOW("Сектор", Форма9)
 // The half-chord's label carries the Cyrillic а; its box is named with the Latin a.
 Форма9::Форма9()
     : SphericalFrame(QStringLiteral("Форма9"), QStringLiteral("Шаровой сектор"),
-                     QStringLiteral(":/main/solids/sector.svg"), QSize(172, 150),
+                     QStringLiteral(":/main/solids/sector.svg"), QSize(172, 134),
                      {{u"Метка3", u"Радиус сферы \"R\"", u"R"}, {u"Метка4", u"Половина хорды \"а\"", u"a"}},
                      {{u"Метка5", u"Размер h", u"h"},
                       {u"Метка7", u"Объем", u"Объем"},

@@ -9,7 +9,7 @@ TARVEL_REGISTER_WINDOW("Сегмент", Форма8)
 
 Форма8::Форма8()
     : SphericalFrame(QStringLiteral("Форма8"), QStringLiteral("Шаровой сегмент"),
-                     QStringLiteral(":/main/solids/segment.svg"), QSize(174, 150),
+                     QStringLiteral(":/main/solids/segment.svg"), QSize(174, 140),
                      {{u"Метка3", u"Радиус сферы \"R\"", u"R"}, {u"Метка4", u"Высота сегмента \"h\"", u"h"}},
                      {{u"Метка7", u"Размер a", u"a"},
                       {u"Метка8", u"Объем", u"Объем"},

@@ -46,7 +46,7 @@ private:
 };
 } // namespace
 
-QString packAngle(double a)
+Dms dms(double a)
 {
     const double g = std::trunc(a);
     double m = std::trunc((a - g) * 60);
@@ -55,8 +55,21 @@ QString packAngle(double a)
         m += 1;
         s = 0;
     }
-    auto two = [](double v) { return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v); };
-    return num::toText(num::parse(num::intText(g) + num::decimalChar() + two(m) + two(s)));
+    return {g, m, s};
+}
+
+QString twoDigits(double v)
+{
+    return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v);
+}
+
+QString packAngle(double a)
+{
+    const Dms d = dms(a);
+    double v;
+    if (!num::tryParse(num::intText(d.g) + QLatin1Char(',') + twoDigits(d.m) + twoDigits(d.s), v))
+        return QString();
+    return num::toText(v);
 }
 
 SolidFrame::SolidFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
@@ -222,11 +235,20 @@ void SolidFrame::clear(std::initializer_list<QLineEdit *> boxes)
         b->setText(QString());
 }
 
+void SolidFrame::standardLabels(const char *mass, const char *volume, std::initializer_list<const char *> areas)
+{
+    control<QLabel>(QString::fromUtf8(mass))->setText(QStringLiteral(" кг "));
+    control<QLabel>(QString::fromUtf8(volume))->setText(QStringLiteral(" куб. ") + unit());
+    for (const char *a : areas)
+        control<QLabel>(QString::fromUtf8(a))->setText(QStringLiteral(" кв. ") + unit());
+}
+
 QLabel *SolidFrame::pinLabel(double l, double t, double w, double h, const PinTexts &texts)
 {
     m_pinTexts = texts;
     m_pin = label(QStringLiteral("Метка9"), texts.captionAtOpen, l, t, w, h);
     m_pin->setAlignment(Qt::AlignCenter);
+    m_pin->setWordWrap(false);
     m_pin->setAutoFillBackground(true);
     m_pin->setMouseTracking(true);
     m_pin->setToolTip(texts.tipOn);

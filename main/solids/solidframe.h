@@ -15,11 +15,21 @@ inline const QString kDigits = QStringLiteral("0123456789.,");
 inline const QString kSteel = QStringLiteral("Сталь конструкционная");
 inline const QString kBackground = QStringLiteral(":/main/textures/102.png");
 
+// Whole degrees, minutes and seconds of `a` degrees (a >= 0): the seconds
+// rounded half up, 60 seconds carried into a minute, minutes never into the
+// degrees.
+struct Dms {
+    double g, m, s;
+};
+Dms dms(double a);
+// A whole number of minutes or seconds with two digits.
+QString twoDigits(double v);
+
 // The packed angle of `a` degrees (a >= 0) as the main calculator's
-// degrees-minutes-seconds key reads it back: degrees, the decimal separator,
-// two digits of minutes and two of seconds (60 seconds carry into a minute,
-// minutes never into the degrees), read as a number and written back so
-// that trailing zeros drop.
+// degrees-minutes-seconds key reads it back: degrees, a comma, two digits of
+// minutes and two of seconds, read as a number and written back so that
+// trailing zeros drop. Empty when that text is no number (a negative angle,
+// or a locale whose decimal separator is not the comma).
 QString packAngle(double a);
 
 class SolidFrame : public tarvel::ToolWindow {
@@ -84,6 +94,11 @@ public:
     static double val(const QLineEdit *box);
     static bool empty(const QLineEdit *box) { return box->text().isEmpty(); }
     static void clear(std::initializer_list<QLineEdit *> boxes);
+
+    // The standard unit labels of a successful run, by label name: " кг "
+    // beside the mass, " куб. " and the unit beside the volume, " кв. " and
+    // the unit beside each area.
+    void standardLabels(const char *mass, const char *volume, std::initializer_list<const char *> areas);
 
     // Always-on-top switch, label variant: `Метка9` with the captions and
     // tooltips given; `Проверка1` (hidden) is checked while the window is

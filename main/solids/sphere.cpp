@@ -8,7 +8,7 @@ using namespace solids;
 
 TARVEL_REGISTER_WINDOW("Сфера", Форма6)
 
-Форма6::Форма6() : SolidFrame(QStringLiteral("Форма6"), QStringLiteral("Сфера"), 4215, 4620)
+Форма6::Форма6() : SolidFrame(QStringLiteral("Форма6"), QStringLiteral("Сфера"), 4215, 4290)
 {
     setTexture(kBackground);
     const double w = 3855;
@@ -21,15 +21,15 @@ TARVEL_REGISTER_WINDOW("Сфера", Форма6)
     QRadioButton *diameter = option(QStringLiteral("Опция1"), QStringLiteral("Диаметр"), 120, 90, 1300, 255, kind);
     m_radius = option(QStringLiteral("Опция2"), QStringLiteral("Радиус"), 120, 360, 1300, 255, kind);
     m_size = input(QStringLiteral("Диаметр"), 1800, y + 180, 1500, 315);
-    y += 750;
+    y += 720;
     hLine(QStringLiteral("Строка1"), 120, y, w);
-    y += 90;
+    y += 75;
     m_area = resultRow(QStringLiteral("Метка6"), QStringLiteral("Площадь"), QStringLiteral("Площадь"),
                        QStringLiteral("Текст1"), 120, y, 900, 1800, 1100);
     m_volume = resultRow(QStringLiteral("Метка7"), QStringLiteral("Объем"), QStringLiteral("Объем"),
-                         QStringLiteral("Текст2"), 120, y + 390, 900, 1800, 1100);
+                         QStringLiteral("Текст2"), 120, y + 360, 900, 1800, 1100);
     m_mass = resultRow(QStringLiteral("Метка8"), QStringLiteral("Масса"), QStringLiteral("Масса"),
-                       QStringLiteral("Текст3"), 120, y + 780, 900, 1800, 1100);
+                       QStringLiteral("Текст3"), 120, y + 720, 900, 1800, 1100);
     const QColor colours[] = {QColor(0, 128, 0), QColor(0, 0, 192), QColor(128, 64, 0)};
     QLineEdit *boxes[] = {m_area, m_volume, m_mass};
     for (int i = 0; i < 3; ++i) {
@@ -37,8 +37,8 @@ TARVEL_REGISTER_WINDOW("Сфера", Форма6)
         bp.setColor(QPalette::Text, colours[i]);
         boxes[i]->setPalette(bp);
     }
-    computeButton(120, y + 1200, 1200, 375);
-    exitButton(QStringLiteral("Комманда2"), 120 + w - 1200, y + 1200, 1200, 375);
+    computeButton(120, y + 1140, 1200, 375);
+    exitButton(QStringLiteral("Комманда2"), 120 + w - 1200, y + 1140, 1200, 375);
 
     ev::onChange(m_size, [this] { clear({m_mass, m_area, m_volume}); });
     ev::onOptionClick(diameter, [this] { AAA(); });
@@ -62,9 +62,7 @@ void Форма6::AAA()
         put(m_mass, mass(V, rho, K));
         put(m_volume, R(V));
         put(m_area, R(chk::finite(chk::pow(a, 2) * chk::PI)));
-        control<QLabel>(QStringLiteral("Текст1"))->setText(QStringLiteral(" кв. ") + unit());
-        control<QLabel>(QStringLiteral("Текст2"))->setText(QStringLiteral(" куб. ") + unit());
-        control<QLabel>(QStringLiteral("Текст3"))->setText(QStringLiteral(" кг "));
+        standardLabels("Текст3", "Текст2", {"Текст1"});
     } catch (const chk::DataError &) {
         clear({m_mass, m_volume, m_area});
         ОшибкаДанных();

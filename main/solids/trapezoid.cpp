@@ -19,6 +19,7 @@ TARVEL_REGISTER_WINDOW("Трапеция", Форма60)
     setPalette(p);
     QLabel *head = label(QStringLiteral("Метка0"), QStringLiteral("Основание призмы - трапеция"), 60, 60, 3465, 285);
     head->setAlignment(Qt::AlignCenter);
+    head->setWordWrap(false);
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/trapezoid.svg"), 60, 390,
                               231 * 15, 203 * 15);
     // The four sizes sit on the drawing at their dimensions.

@@ -63,6 +63,10 @@ private slots:
         auto *w = st::fresh<Форма3>();
         auto *pin = w->control<QLabel>("Рисунок1");
         auto picture = [pin] { return pin->property("picture").toString().section('/', -1); };
+        // at the window's left edge; the unit labels where the layout puts them
+        QCOMPARE(pin->geometry(), tarvel::twRect(0, 120, 380, 380));
+        QCOMPARE(w->control<QLabel>("Текст1")->x(), tarvel::px(1800));
+        QCOMPARE(w->control<QLabel>("Текст2")->x(), tarvel::px(4800));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(picture(), QStringLiteral("pin_on.svg"));
         QTest::mousePress(pin, Qt::LeftButton);

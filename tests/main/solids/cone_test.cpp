@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
     }
 
+    // The packed text is built with a comma whatever the locale: where the
+    // comma is no decimal separator it is no number and nothing goes over.
+    void packedAngleComma()
+    {
+        auto *w = st::fresh<Форма5>();
+        st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
+        QCOMPARE(solids::packAngle(28.0725), QStringLiteral("28,0421"));
+        tarvel::handOff(QStringLiteral("7"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(solids::packAngle(28.0725), QString());
+        gt::doubleClick(w, "Угол");
+        const QString error = ОшибкаДанныхТекст();   // it names the locale's separator
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(st::registerX(), QStringLiteral("7"));
+        QCOMPARE(gt::boxTexts(), error);
+    }
+
     void editsEmptyResults()
     {
         auto *w = st::fresh<Форма5>();

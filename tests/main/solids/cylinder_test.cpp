@@ -231,6 +231,7 @@ private slots:
         QTest::mouseClick(pin, Qt::LeftButton);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(pin->text(), QStringLiteral("Поверх окон / отключить"));
+        QVERIFY(pin->sizeHint().width() <= pin->width());   // on one line
         QCOMPARE(pin->toolTip(), QStringLiteral("Поверх всех окон / отключить"));
         QVERIFY(!w->control<QCheckBox>("Проверка1")->isChecked());
         QTest::mouseClick(pin, Qt::LeftButton);

@@ -63,6 +63,8 @@ private slots:
         QFETCH(QString, packed);
         auto *w = st::fresh<Форма19>();
         QCOMPARE(st::read(w, "N;h"), QStringLiteral("N=4;h=100"));
+        auto *head = w->control<QLabel>("Метка0");   // the heading on one line, whole
+        QVERIFY(!head->wordWrap() && head->sizeHint().width() <= head->width());
         gt::doubleClick(w, "Угол");   // needs nothing but N
         QCOMPARE(st::registerX(), QStringLiteral("90"));
         gt::setText(w, "D1", "20");
@@ -98,6 +100,27 @@ private slots:
         gt::setText(w, "Комбо1", ",");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
         QCOMPARE(gt::text(w, "M"), QStringLiteral("0"));
+    }
+
+    // A choice of N computes once (one message, not two), a pick of the same
+    // N again computes too, and nothing of the former N stays when the
+    // computation stops early.
+    void ngonFaceChoice()
+    {
+        auto *w = st::fresh<Форма19>();
+        st::fill(w, "D1=20;h=");
+        gt::pick(w, "N", "6");
+        QCOMPARE(gt::boxTexts(), QStringLiteral("Укажите толщину N-угольника"));
+        gt::clearBoxes();
+        st::fill(w, "h=100");
+        gt::pick(w, "N", "6");
+        QVERIFY(gt::boxes().isEmpty());
+        QCOMPARE(st::read(w, "Угол;Sпол"), QStringLiteral("Угол=60° 00' 00\";Sпол=7621,023"));
+        gt::pick(w, "N", "6");   // the same item again
+        QCOMPARE(gt::text(w, "Sпол"), QStringLiteral("7621,023"));
+        gt::setText(w, "D1", "");
+        gt::pick(w, "N", "8");
+        QCOMPARE(st::read(w, "L;Угол;D2;Sпол"), QStringLiteral("L=;Угол=;D2=;Sпол="));
     }
 
     void trapezoid_data()

@@ -86,6 +86,18 @@ private slots:
             QCOMPARE(st::read(w, "Объем;Масса"), QStringLiteral("Объем=;Масса="));
         }
     }
+
+    // The client areas keep their given sizes, and every control lies inside.
+    void clientSizes()
+    {
+        const QSize sphere(tarvel::px(4095), tarvel::px(3840)), pyramid(tarvel::px(4125), tarvel::px(3960));
+        for (QWidget *w : {static_cast<QWidget *>(st::fresh<Форма6>()), static_cast<QWidget *>(st::fresh<Форма7>())}) {
+            QCOMPARE(w->size(), w->objectName() == "Форма6" ? sphere : pyramid);
+            for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!c->isHidden())
+                    QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+        }
+    }
 };
 
 QTEST_MAIN(SphereTest)
