@@ -28,7 +28,8 @@ protected:
     // A result box: only Backspace passes; a double-click hands the text off.
     QLineEdit *result(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
     // The decimals box `Комбо1`: items "0" to "15", text "3"; a pick by the
-    // user runs `compute` (typing into it does nothing until the next run).
+    // user runs `compute`; typing into it, Enter and leaving it do nothing
+    // until the next run.
     QComboBox *decimals(double l, double t, double w, double h, std::function<void()> compute,
                         QWidget *parent = nullptr);
     // A picture box used as a panel that holds other controls.

@@ -46,10 +46,10 @@ const double P = chk::PI;
                            240, top + 40, 2400, 285, f2);
         if (i <= 5)
             m_cap[i - 1] = lb;
-        m_t[i] = result(QStringLiteral("Текст%1").arg(i), 2700, top, 1500, 315, f2);
+        m_t[i] = result(QStringLiteral("Текст%1").arg(i), 2700, top, 1380, 315, f2);
     }
-    m_ang1 = label(QStringLiteral("Метка11"), QString(), 4260, 850, 1080, 285, f2);
-    m_ang2 = label(QStringLiteral("Метка12"), QString(), 4260, 1300, 1080, 285, f2);
+    m_ang1 = label(QStringLiteral("Метка11"), QString(), 4140, 850, 1230, 285, f2);
+    m_ang2 = label(QStringLiteral("Метка12"), QString(), 4140, 1300, 1230, 285, f2);
     ev::onChange(m_t[1], [this] { Очистить(); });
     ev::onChange(m_t[2], [this] { Очистить(); });
     for (QRadioButton *o : m_opt)

@@ -22,9 +22,9 @@ const double P = chk::PI;
     : PlaneWindow(QStringLiteral("Форма37"), QStringLiteral("Сектор"), 7980, 5250)
 {
     QLabel *pic = picture(QStringLiteral("Изображение1"), QStringLiteral(":/main/plane/sector.svg"), 720, 120, 2445, 1770);
-    m_la = letter(QStringLiteral("Метка3"), QStringLiteral("a"), 2235, 780, 180, 210, pic);
+    m_la = letter(QStringLiteral("Метка3"), QStringLiteral("a"), 2250, 780, 180, 210, pic);
     m_lA = letter(QStringLiteral("Метка4"), QStringLiteral("A°"), 30, 1455, 300, 210, pic);
-    m_lR = letter(QStringLiteral("Метка5"), QStringLiteral("R"), 660, 1395, 180, 210, pic);
+    m_lR = letter(QStringLiteral("Метка5"), QStringLiteral("R"), 600, 1455, 180, 210, pic);
 
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 120, 2010, 3840, 2700);
     backColour(f1, 255, 255, 240);

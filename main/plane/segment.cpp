@@ -32,11 +32,14 @@ const double P = chk::PI;
 {
     // The drawing with its letters.
     QLabel *pic = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/plane/segment.svg"), 480, 120, 2235, 1680);
-    m_la = letter(QStringLiteral("Метка_a"), QStringLiteral("a"), 540, 1005, 180, 210, pic);
-    m_lh = letter(QStringLiteral("Метка_h"), QStringLiteral("h"), 1890, 1125, 180, 210, pic);
-    m_lR = letter(QStringLiteral("Метка_R"), QStringLiteral("R"), 1380, 480, 180, 210, pic);
-    letter(QStringLiteral("Метка_h1"), QStringLiteral("h1"), 1785, 600, 300, 210, pic);
-    m_lA = letter(QStringLiteral("Метка_AA"), QStringLiteral("A°"), 960, 675, 300, 210, pic);
+    // The letters stand clear of the lines they name: a under the chord's
+    // dimension, h and h1 beside theirs, R off the left radius, A° inside
+    // the central angle.
+    m_la = letter(QStringLiteral("Метка_a"), QStringLiteral("a"), 810, 1455, 180, 210, pic);
+    m_lh = letter(QStringLiteral("Метка_h"), QStringLiteral("h"), 1695, 945, 180, 210, pic);
+    m_lR = letter(QStringLiteral("Метка_R"), QStringLiteral("R"), 315, 315, 180, 210, pic);
+    letter(QStringLiteral("Метка_h1"), QStringLiteral("h1"), 1575, 480, 300, 210, pic);
+    m_lA = letter(QStringLiteral("Метка_AA"), QStringLiteral("A°"), 750, 540, 300, 210, pic);
 
     QLabel *in = panel(QStringLiteral("Рисунок2"), 120, 1920, 3720, 3480);
     backColour(in, 230, 240, 240);

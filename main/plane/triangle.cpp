@@ -121,8 +121,10 @@ void Форма20::AAA()
         const QString angle = QStringLiteral("Угол не должен превышать 180°");
         auto half = [this] { return chk::div(val(m_P), 2); };
         if (m_opt[0]->isChecked()) {
-            if (val(m_a) > chk::add(val(m_b), val(m_c)) || val(m_c) > chk::add(val(m_a), val(m_b))
-                || val(m_b) > chk::add(val(m_a), val(m_c))) {
+            // A side as long as the other two together lies flat, with an
+            // angle of 180° opposite it: refused like a longer one.
+            if (val(m_a) >= chk::add(val(m_b), val(m_c)) || val(m_c) >= chk::add(val(m_a), val(m_b))
+                || val(m_b) >= chk::add(val(m_a), val(m_c))) {
                 refuse(sides, m_a);
                 return;
             }

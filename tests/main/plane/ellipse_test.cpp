@@ -3,6 +3,9 @@
 #include "plane/ellipse.h"
 #include "shell/mainwindow.h"
 
+#include <QApplication>
+#include <QComboBox>
+
 class EllipseTest : public QObject {
     Q_OBJECT
     Форма58 *w = nullptr;
@@ -76,6 +79,26 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
         gt::setText(w, "Текст2", "");
         QCOMPARE(results(), QStringLiteral("  "));
+    }
+
+    void decimalsTypedWaitForNextRun()
+    {
+        gt::setText(w, "Текст1", "10");
+        gt::setText(w, "Текст2", "6");
+        auto *box = gt::get<QComboBox>(w, "Комбо1");
+        QApplication::setActiveWindow(w);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), "1");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(results(), QStringLiteral("25,715 47,124 0,8")); // Enter is no pick
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), "2");
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(results(), QStringLiteral("25,715 47,124 0,8")); // nor is leaving the box
+        gt::setText(w, "Текст1", "12");
+        QCOMPARE(results(), QStringLiteral("29,43 56,55 0,87")); // the next run reads "2"
     }
 
     void failures()

@@ -104,6 +104,9 @@ private slots:
         const QString angle = "Угол не должен превышать 180°";
         QTest::newRow("a too long") << 1 << "4" << "1" << "2" << sides << "a";
         QTest::newRow("c too long") << 1 << "1" << "2" << "4" << sides << "a";
+        // Sides 1, 2, 3 lie flat (an angle of 180°): refused, no half-written results.
+        QTest::newRow("flat 1-2-3") << 1 << "1" << "2" << "3" << sides << "a";
+        QTest::newRow("flat 3-1-2") << 1 << "3" << "1" << "2" << sides << "a";
         QTest::newRow("b too long") << 1 << "1" << "4" << "2" << sides << "a";
         QTest::newRow("angle 181") << 2 << "3" << "4" << "181" << angle << "c";
         // No triangle has an angle of 180°: refused, not a vast circumradius.
@@ -138,7 +141,6 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("results");
         // Values written before the failure stay, unrounded.
-        QTest::newRow("flat 1-2-3") << 1 << "1" << "2" << "3" << "   6 0 0 ";
         QTest::newRow("angles 90 and 90") << 3 << "5" << "90" << "90" << "  0    ";
         QTest::newRow("empty input") << 1 << "3" << "" << "5" << "      ";
         QTest::newRow("point, not comma") << 1 << "3.5" << "4" << "5" << "      ";
