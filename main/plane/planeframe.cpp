@@ -41,11 +41,6 @@ QComboBox *PlaneWindow::decimals(double l, double t, double w, double h, std::fu
         items << QString::number(i);
     ev::fill(m_decimals, items);
     m_decimals->setEditText(QStringLiteral("3"));
-    // Only a choice from the list (mouse or arrow keys) recomputes. The combo
-    // box would also take a typed text that matches an item as a choice when
-    // Enter is pressed or the box loses the focus; a typed text waits for the
-    // next computation instead.
-    QObject::disconnect(m_decimals->lineEdit(), &QLineEdit::editingFinished, m_decimals, nullptr);
     ev::onPick(m_decimals, std::move(compute));
     return m_decimals;
 }

@@ -64,6 +64,11 @@ void onListClick(QListWidget *list, Handler h)
 
 void onPick(QComboBox *box, Handler h)
 {
+    // Only a choice from the list (mouse or arrow keys) is a pick. An editable
+    // box would also take a typed text that matches an item as a choice when
+    // Enter is pressed or the box loses the focus.
+    if (box->lineEdit())
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     QObject::connect(box, &QComboBox::activated, box, [h](int) { h(); });
 }
 
