@@ -23,7 +23,9 @@ const QString kSorry = QStringLiteral("Извините, но ...");
 
 // The evaluator's message goes to the program's message box.
 [[maybe_unused]] const bool g_reporter = [] {
-    Calc::setReporter([](const QString &text, const QString &title) { msg::show(text, title, msg::Icon::Information); });
+    Calc::setReporter([](const QString &text, const QString &title, bool internal) {
+        msg::show(text, title, internal ? msg::Icon::None : msg::Icon::Information, QMessageBox::Ok);
+    });
     return true;
 }();
 
