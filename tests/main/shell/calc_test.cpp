@@ -63,6 +63,7 @@ private slots:
         row("decimal comma", "1,5*2", 3);
         row("worked example", "120+(123-12)*4+3*3,14159265358979", 564 + 3 * chk::PI);
         row("plus sign", "+5", 5);
+        row("whole power of a negative", "(-8)^2", 64);
         row("blanks", "  2 *  ( 3 + 4 ) ", 14);
         row("negated sum", "-(2+3)", -5);
         row("negated difference", "-(2-3)", 1);
@@ -95,6 +96,7 @@ private slots:
         bad("overflow", "1e300*1e300");
         bad("exp overflow", "exp(1000)");
         bad("root of a negative", "(-8)^(1/3)");
+        bad("power of zero to a negative", "0^-1");
         bad("number out of range", "1e400");
         bad("point under a comma locale", "1.5*2");
         bad("tab inside a number", "1\t2");
