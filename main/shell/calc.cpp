@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -14,6 +16,13 @@ Calc::Reporter &reporter()
 {
     static Calc::Reporter r;
     return r;
+}
+
+// The step that the test seam makes fail (empty: none).
+QString &failingStep()
+{
+    static QString s;
+    return s;
 }
 
 bool isFunction(const QString &t)
@@ -50,7 +59,47 @@ std::int64_t toLong(double x)
 
 } // namespace
 
+// Marks one step of the evaluator: when the step is left by an exception it
+// records its name (the innermost step that failed names the internal box).
+struct CalcStep {
+    CalcStep(Calc &c, const char *name)
+        : m_calc(c)
+        , m_name(name)
+        , m_uncaught(std::uncaught_exceptions())
+    {
+        if (!failingStep().isEmpty() && failingStep() == QLatin1String(name)) {
+            m_calc.m_failedStep = name;
+            throw std::bad_alloc();
+        }
+    }
+    ~CalcStep()
+    {
+        if (std::uncaught_exceptions() > m_uncaught && !m_calc.m_failedStep)
+            m_calc.m_failedStep = m_name;
+    }
+    CalcStep(const CalcStep &) = delete;
+    CalcStep &operator=(const CalcStep &) = delete;
+
+    Calc &m_calc;
+    const char *m_name;
+    int m_uncaught;
+};
+
 Calc::Calc() = default;
+
+void Calc::failInStep(const QString &step)
+{
+    failingStep() = step;
+}
+
+void Calc::internalFailure(int number, const QString &description)
+{
+    m_broken = true;
+    const QString title = QLatin1String(m_failedStep ? m_failedStep : "ConvertToPostfix");
+    m_failedStep = nullptr;
+    if (reporter())
+        reporter()(QStringLiteral("Error: %1. %2").arg(number).arg(description), title, true);
+}
 
 QString Calc::message()
 {
@@ -65,20 +114,29 @@ void Calc::setReporter(Reporter r)
 void Calc::setExpression(const QString &text)
 {
     m_expression = text;
-    ConvertToPostfix();
+    m_failedStep = nullptr;
+    try {
+        ConvertToPostfix();
+    } catch (const std::bad_alloc &) {
+        // The conversion ends with what it produced; the failure is reported
+        // once and the object gives 0.
+        internalFailure(7, QStringLiteral("Out of memory"));
+    }
 }
 
 // Tokenizer ------------------------------------------------------------------
 
 void Calc::SetTokenString(const QString &text)
 {
+    const CalcStep step(*this, "SetTokenString");
     m_text = text;
     m_pos = 1;
     m_length = int(text.size());
 }
 
-int Calc::CharType() const
+int Calc::CharType()
 {
+    const CalcStep step(*this, "CharType");
     if (m_separators.contains(m_char))
         return 1;
     if (m_whiteSpace.contains(m_char))
@@ -88,6 +146,7 @@ int Calc::CharType() const
 
 bool Calc::HandleWhiteSpace()
 {
+    const CalcStep step(*this, "HandleWhiteSpace");
     if (m_state == 1)
         m_state = 2;
     ++m_pos;
@@ -96,6 +155,7 @@ bool Calc::HandleWhiteSpace()
 
 bool Calc::HandleSeparator(QString &separator)
 {
+    const CalcStep step(*this, "HandleSeparator");
     ++m_pos;
     separator = m_char;
     return false;
@@ -103,6 +163,7 @@ bool Calc::HandleSeparator(QString &separator)
 
 bool Calc::HandleToken()
 {
+    const CalcStep step(*this, "HandleToken");
     if (m_state == 2)
         return false;
     m_state = 1;
@@ -113,6 +174,7 @@ bool Calc::HandleToken()
 
 bool Calc::GetNextToken(QString &token, QString &separator)
 {
+    const CalcStep step(*this, "GetNextToken");
     m_building.clear();
     separator.clear();
     m_state = 0;
@@ -143,6 +205,7 @@ bool Calc::GetNextToken(QString &token, QString &separator)
 
 void Calc::ConvertToPostfix()
 {
+    const CalcStep step(*this, "ConvertToPostfix");
     m_separators = QStringLiteral("*/+-%^()");
     m_whiteSpace = QStringLiteral(" ");
     SetTokenString(m_expression);
@@ -178,6 +241,7 @@ void Calc::emitItem(const QString &item)
 
 void Calc::ParseExpression()
 {
+    const CalcStep step(*this, "ParseExpression");
     ParseTerm();
     while (!m_faulty && (m_token == u"-" || m_token == u"+")) {
         const QString op = m_token;
@@ -189,6 +253,7 @@ void Calc::ParseExpression()
 
 void Calc::ParseTerm()
 {
+    const CalcStep step(*this, "ParseTerm");
     ParseFactor();
     while (!m_faulty && (m_token == u"/" || m_token == u"*" || m_token == u"%" || m_token == u"^")) {
         const QString op = m_token;
@@ -200,6 +265,7 @@ void Calc::ParseTerm()
 
 void Calc::ParseFactor()
 {
+    const CalcStep step(*this, "ParseFactor");
     if (m_faulty)
         return;
     bool negative = false;
@@ -247,6 +313,7 @@ void Calc::ParseFactor()
 
 void Calc::PushResult(double v)
 {
+    const CalcStep step(*this, "PushResult");
     // A full stack stops the evaluation; the value is never dropped silently.
     if (m_count >= StackSize)
         throw EvalFault{};
@@ -255,6 +322,7 @@ void Calc::PushResult(double v)
 
 bool Calc::PopResult(double &v)
 {
+    const CalcStep step(*this, "PopResult");
     if (m_count <= 0) {
         v = 0;
         return false;
@@ -276,6 +344,9 @@ double Calc::popOperand()
 
 double Calc::Evaluate()
 {
+    if (m_broken)
+        return 0; // reported already
+    m_failedStep = nullptr;
     try {
         if (m_faulty)
             throw EvalFault{};
@@ -338,8 +409,14 @@ double Calc::Evaluate()
         return result == 0.0 ? 0.0 : result;
     } catch (const EvalFault &) {
     } catch (const chk::DataError &) {
+    } catch (const std::bad_alloc &) {
+        // Inside one of the steps: that step's internal box.
+        if (m_failedStep) {
+            internalFailure(7, QStringLiteral("Out of memory"));
+            return 0;
+        }
     }
     if (reporter())
-        reporter()(message(), QStringLiteral("Извините, но ..."));
+        reporter()(message(), QStringLiteral("Извините, но ..."), false);
     return 0;
 }

@@ -32,16 +32,28 @@ public:
 
     // The evaluator's own message (information icon, title "Извините, но ...").
     static QString message();
-    // Where the message goes; the program routes it to its message box.
-    // Without a reporter the message is dropped (tools, the fuzz target).
-    using Reporter = std::function<void(const QString &text, const QString &title)>;
+    // Where the boxes go; the program routes them to its message box. An
+    // internal failure of a step (memory exhausted) is reported with the
+    // step's name as title, "Error: N. description" as text and no icon
+    // (internal = true). Without a reporter the boxes are dropped (tools, the
+    // fuzz target).
+    using Reporter = std::function<void(const QString &text, const QString &title, bool internal)>;
     static void setReporter(Reporter r);
 
+    // Test seam: every later entry into the named step fails as if memory
+    // had run out; an empty name ends that.
+    static void failInStep(const QString &step);
+
 private:
+    friend struct CalcStep;
+    // Reports an internal failure of the step that failed and makes the
+    // object give 0.
+    void internalFailure(int number, const QString &description);
+
     // Tokenizer.
     void SetTokenString(const QString &text);
     bool GetNextToken(QString &token, QString &separator);
-    int CharType() const;
+    int CharType();
     bool HandleSeparator(QString &separator);
     bool HandleToken();
     bool HandleWhiteSpace();
@@ -60,6 +72,8 @@ private:
     QString m_expression;
     QString m_postfix;
     bool m_faulty = false; // the converter found a fault: Evaluate reports it
+    bool m_broken = false; // an internal failure was reported: Evaluate gives 0
+    const char *m_failedStep = nullptr; // innermost step left by an exception
     int m_depth = 0;
     QString m_token;
     QString m_separatorScratch;

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 TARVEL_REGISTER_WINDOW("Форма46", Форма46)
 
@@ -23,7 +24,9 @@ const QString kSorry = QStringLiteral("Извините, но ...");
 
 // The evaluator's message goes to the program's message box.
 [[maybe_unused]] const bool g_reporter = [] {
-    Calc::setReporter([](const QString &text, const QString &title) { msg::show(text, title, msg::Icon::Information); });
+    Calc::setReporter([](const QString &text, const QString &title, bool internal) {
+        msg::show(text, title, internal ? msg::Icon::None : msg::Icon::Information, QMessageBox::Ok);
+    });
     return true;
 }();
 
@@ -378,18 +381,46 @@ QString Форма46::StrRep(QString &text, const QString &find, const QString &
 
 QString Форма46::formatPattern(double v, int decimals)
 {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString s = loc.toString(v, 'f', decimals);
-    const QString dec = loc.decimalPoint();
-    if (decimals > 0 && s.contains(dec)) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(dec))
-            s.chop(dec.size());
+    // The decimal digits of the value as the result box shows it (15
+    // significant digits), rounded half away from zero at the last decimal
+    // the pattern shows, so that 2,675 becomes 2,68 as the user expects.
+    const QString e = QString::number(std::fabs(v), 'e', 14); // d.dddddddddddddde±XX
+    const qsizetype ePos = e.indexOf(u'e');
+    QString digits = e.left(ePos);
+    digits.remove(1, 1);
+    qsizetype whole = e.mid(ePos + 1).toInt() + 1; // digits before the point
+    if (whole < 1) {
+        digits.prepend(QString(1 - whole, u'0'));
+        whole = 1;
     }
-    if (s == u"-0")
-        s = QStringLiteral("0");
+    const qsizetype keep = whole + decimals;
+    if (digits.size() <= keep)
+        digits += QString(keep + 1 - digits.size(), u'0');
+    const bool up = digits.at(keep) >= u'5';
+    digits.truncate(keep);
+    if (up) {
+        qsizetype i = keep - 1;
+        while (i >= 0 && digits.at(i) == u'9')
+            digits[i--] = u'0';
+        if (i < 0) {
+            digits.prepend(u'1');
+            ++whole;
+        } else {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+        }
+    }
+    QString head = digits.left(whole);
+    while (head.size() > 1 && head.startsWith(u'0'))
+        head.remove(0, 1);
+    QString tail = digits.mid(whole);
+    while (tail.endsWith(u'0'))
+        tail.chop(1);
+    QString s = head;
+    if (!tail.isEmpty())
+        s += QLocale().decimalPoint() + tail;
+    // Never "-0".
+    if (v < 0 && (head != u"0" || !tail.isEmpty()))
+        s.prepend(u'-');
     return s;
 }
 

@@ -48,7 +48,8 @@ public:
     void Кнопки();
     static QString StrRep(QString &text, const QString &find, const QString &replacement);
 
-    // The result formatted by the decimals box's pattern "0", "0.#" ... "0.######".
+    // The result formatted by the decimals box's pattern "0", "0.#" ... "0.######":
+    // its shown digits rounded half away from zero, no trailing zeros.
     static QString formatPattern(double v, int decimals);
 
     TrayIcon &tray() { return m_tray; }

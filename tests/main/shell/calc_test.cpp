@@ -63,20 +63,23 @@ private slots:
         row("decimal comma", "1,5*2", 3);
         row("worked example", "120+(123-12)*4+3*3,14159265358979", 564 + 3 * chk::PI);
         row("plus sign", "+5", 5);
+        row("whole power of a negative", "(-8)^2", 64);
         row("blanks", "  2 *  ( 3 + 4 ) ", 14);
-        // A minus before a group negates the whole group.
         row("negated sum", "-(2+3)", -5);
         row("negated difference", "-(2-3)", 1);
-        row("negated product", "-(2*3)", -6);
-        row("negated nested group", "-((1)+2)", -3);
-        row("negated group in a product", "4*-(1+1)", -8);
-        row("negated group as exponent", "2^-(1+1)", 0.25);
-        row("double negation", "-(-(2*3))", 6);
-        // Named operands.
-        row("pi", "pi", chk::PI);
-        row("minus pi", "-pi", -chk::PI);
-        row("e", "e", e);
-        row("minus e", "2*-e", -2 * e);
+        // Mended: a minus before a group negates the whole group (a sign
+        // flipped factor by factor gave 6, 1, 0, -1 and -6 here).
+        row("mended: negated product, not 6", "-(2*3)", -6);
+        row("mended: negated nested group, not 1", "-((1)+2)", -3);
+        row("mended: negated group in a product", "4*-(1+1)", -8);
+        row("mended: negated group as exponent", "2^-(1+1)", 0.25);
+        row("mended: double negation", "-(-(2*3))", 6);
+        // Mended: the names pi and e hold their values (they pushed 0, and a
+        // minus before them was lost).
+        row("mended: pi, not 0", "pi", chk::PI);
+        row("mended: minus pi, not 0", "-pi", -chk::PI);
+        row("mended: e, not 0", "e", e);
+        row("mended: minus e, not 0", "2*-e", -2 * e);
         // Faults.
         bad("one token, no number", "cos0");
         bad("division by zero", "5/0");
@@ -93,19 +96,21 @@ private slots:
         bad("overflow", "1e300*1e300");
         bad("exp overflow", "exp(1000)");
         bad("root of a negative", "(-8)^(1/3)");
+        bad("power of zero to a negative", "0^-1");
         bad("number out of range", "1e400");
         bad("point under a comma locale", "1.5*2");
         bad("tab inside a number", "1\t2");
-        // Leftover tokens and missing operands are faults, not silent numbers.
-        bad("two operands", "2 3");
-        bad("stray close parenthesis", "2)");
-        bad("stray close parenthesis then more", "2)+3");
-        bad("remainder without right operand", "5%");
-        bad("power without right operand", "2^");
-        bad("minus without right operand", "5-");
-        bad("two operators", "2**3");
+        // Mended: leftover tokens and missing operands report the message
+        // (they were dropped silently, or a missing operand counted as 0).
+        bad("mended: two operands, not 2", "2 3");
+        bad("mended: stray close parenthesis, not 2", "2)");
+        bad("mended: stray close parenthesis then more, not 2", "2)+3");
+        bad("mended: remainder without right operand, not 0", "5%");
+        bad("mended: power without right operand, not 0", "2^");
+        bad("mended: minus without right operand, not -5", "5-");
+        bad("mended: two operators", "2**3");
         bad("empty group", "()");
-        bad("function without argument", "cos");
+        bad("mended: function without argument, not 1", "cos");
     }
     void evaluate()
     {
@@ -145,7 +150,7 @@ private slots:
         QCOMPARE(c.Postfix(), postfix);
     }
 
-    // 201 operands pending at once fit the stack; one more stops the
+    // 201 operands pending at once fit the stack; mended: one more stops the
     // evaluation with the message instead of losing a value.
     void valueStack()
     {
@@ -182,6 +187,33 @@ private slots:
         QFETCH(bool, ok);
         eval(expr);
         QCOMPARE(gt::boxes().isEmpty(), ok);
+    }
+
+    // A step that fails inside (memory exhausted) shows its own box: the
+    // step's name as title, "Error: 7. Out of memory", no icon, OK only;
+    // the evaluation then gives 0 without a second box.
+    void internalFailure_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *s : {"SetTokenString", "GetNextToken", "CharType", "HandleSeparator", "HandleToken",
+                              "HandleWhiteSpace", "ConvertToPostfix", "ParseExpression", "ParseTerm", "ParseFactor",
+                              "PushResult", "PopResult"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void internalFailure()
+    {
+        QFETCH(QString, step);
+        Calc::failInStep(step);
+        const double v = eval(QStringLiteral("1 + 2"));
+        Calc::failInStep(QString());
+        QCOMPARE(v, 0.0);
+        QCOMPARE(gt::boxes().size(), 1);
+        const msg::Record &box = gt::boxes().first();
+        QCOMPARE(box.title, step);
+        QCOMPARE(box.text, QStringLiteral("Error: 7. Out of memory"));
+        QCOMPARE(box.icon, msg::Icon::None);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(close(eval(QStringLiteral("1 + 2")), 3)); // the next object works
     }
 
     // Under a point-decimal locale the point is the decimal separator.

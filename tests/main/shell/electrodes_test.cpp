@@ -36,7 +36,7 @@ private slots:
         QTest::newRow("trailing blank") << "ЦТ-50 " << 0.0;
         QTest::newRow("other capitals") << "комсомолец-100" << 0.0;
         QTest::newRow("Latin look-alikes") << "AHO-1" << 0.0;      // Latin A, H, O
-        QTest::newRow("Latin C in ЦТ") << "ЦT-50" << 0.0;          // Latin T
+        QTest::newRow("Latin T in ЦТ") << "ЦT-50" << 0.0;          // Latin T
         QTest::newRow("with the hyphen") << "ЭА-395/9" << 0.0;
         QTest::newRow("category") << "Сварка меди" << 0.0;
     }

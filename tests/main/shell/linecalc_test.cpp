@@ -100,6 +100,16 @@ private slots:
         QTest::newRow("whole result with decimals") << "5" << "2" << "5" << "";
         QTest::newRow("zero decimals") << "7/2" << "0" << "4" << "";
         QTest::newRow("no pattern for 7") << "10/3" << "7" << "3,33333333333333" << "";
+        // The pattern rounds the shown digits half away from zero.
+        QTest::newRow("half at the last decimal") << "2,675" << "2" << "2,68" << "";
+        QTest::newRow("half below the binary value") << "1,005" << "2" << "1,01" << "";
+        QTest::newRow("exact half") << "0,125" << "2" << "0,13" << "";
+        QTest::newRow("negative half") << "0-2,5" << "0" << "-3" << "";
+        QTest::newRow("carry into the whole part") << "9,9996" << "3" << "10" << "";
+        QTest::newRow("six decimals") << "2/3" << "6" << "0,666667" << "";
+        QTest::newRow("small value") << "1/1000000" << "6" << "0,000001" << "";
+        QTest::newRow("small negative is no -0") << "0-0,0004" << "3" << "0" << "";
+        QTest::newRow("large value") << "1E20" << "2" << "100000000000000000000" << "";
         QTest::newRow("missing operand") << "5%" << "" << "0" << bad;
         QTest::newRow("division by zero") << "1/0" << "2" << "0" << bad;
         QTest::newRow("leftover tokens") << "2 3" << "" << "0" << bad;
@@ -128,6 +138,9 @@ private slots:
         QCOMPARE(gt::text(w, QStringLiteral("Текст2")), QStringLiteral("8.14159265358979"));
         enter(w, QStringLiteral("2.5*2"));
         QCOMPARE(gt::text(w, QStringLiteral("Текст2")), QStringLiteral("5"));
+        gt::setText(w, QStringLiteral("Комбо1"), QStringLiteral("2"));
+        enter(w, QStringLiteral("10/3"));
+        QCOMPARE(gt::text(w, QStringLiteral("Текст2")), QStringLiteral("3.33"));
         QCOMPARE(gt::boxes().size(), 0);
     }
 
