@@ -473,17 +473,7 @@ void Форма46::Равно()
 
 void Форма46::fMove(Qt::MouseButtons buttons, QPoint globalPos)
 {
-    if (isMinimized() || isMaximized())
-        return;
-    if (buttons == Qt::LeftButton) {
-        if (!m_dragging) {
-            m_dragging = true;
-            m_grab = globalPos - pos();
-        }
-        move(globalPos - m_grab);
-    } else {
-        m_dragging = false;
-    }
+    m_drag.follow(this, buttons, globalPos);
 }
 
 void Форма46::paintEvent(QPaintEvent *e)

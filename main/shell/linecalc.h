@@ -83,8 +83,7 @@ private:
     TrayIcon m_tray;
     // Keeps the program running while the window hides in the notification area.
     std::unique_ptr<QEventLoopLocker> m_keepAlive;
-    bool m_dragging = false;
-    QPoint m_grab;
+    tarvel::WindowDrag m_drag;
     int m_line2Tw = 2640;
     bool m_firstShow = true;
 };

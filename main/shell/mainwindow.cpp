@@ -706,27 +706,17 @@ void Форма1::closeEvent(QCloseEvent *e)
     ToolWindow::closeEvent(e);
 }
 
-static QPoint g_dragStart;
-static bool g_dragging = false;
+// The drag state outlives the window: it is not reset when the window loads anew.
+static tarvel::WindowDrag g_drag;
 
 void Форма1::fMove(Qt::MouseButtons buttons, QPoint globalPos)
 {
-    if (isMinimized() || isMaximized())
-        return;
-    if (buttons == Qt::LeftButton) {
-        if (!g_dragging) {
-            g_dragging = true;
-            g_dragStart = globalPos - pos();
-        }
-        move(globalPos - g_dragStart);
-    } else {
-        g_dragging = false;
-    }
+    g_drag.follow(this, buttons, globalPos);
 }
 
 void Форма1::mousePressEvent(QMouseEvent *e)
 {
-    g_dragging = false;
+    g_drag.follow(this, Qt::NoButton, e->globalPosition().toPoint());
     ToolWindow::mousePressEvent(e);
 }
 

@@ -141,6 +141,21 @@ QGroupBox *ToolWindow::frame(const QString &name, const QString &caption, double
     return place(new QGroupBox(caption, parent ? parent : this), name, l, t, w, h);
 }
 
+void WindowDrag::follow(QWidget *window, Qt::MouseButtons buttons, QPoint globalPos)
+{
+    if (window->isMinimized() || window->isMaximized())
+        return;
+    if (buttons == Qt::LeftButton) {
+        if (!m_dragging) {
+            m_dragging = true;
+            m_grab = globalPos - window->pos();
+        }
+        window->move(globalPos - m_grab);
+    } else {
+        m_dragging = false;
+    }
+}
+
 void setBackColor(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();

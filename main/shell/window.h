@@ -88,6 +88,18 @@ private:
 void setBackColor(QWidget *w, const QColor &c);
 void setForeColor(QWidget *w, const QColor &c);
 
+// Moves a window with the pointer while the left button alone is held,
+// keeping the point where the drag began under the pointer; any other button
+// state ends the drag. Minimised and maximised windows stay where they are.
+class WindowDrag {
+public:
+    void follow(QWidget *window, Qt::MouseButtons buttons, QPoint globalPos);
+
+private:
+    bool m_dragging = false;
+    QPoint m_grab;
+};
+
 // Loads a resource picture (SVG rendered at the given size, or a bitmap).
 QPixmap loadPicture(const QString &resource, QSize size = QSize());
 // Shows a resource picture in a label, scaled to the label.
