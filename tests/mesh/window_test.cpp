@@ -6,6 +6,7 @@
 #include "keyfilter.h"
 #include "meshwindow.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QTest>
 
@@ -102,6 +103,16 @@ void WindowTest::keyFilter()
     QCOMPARE(edit->text(), QString("12"));
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(edit->text(), QString("12"));
+    // Tab and Shift+Tab still move on to the neighbouring boxes.
+    w.form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+    const auto inBox = [&] { return QApplication::focusWidget() == target || QApplication::focusWidget() == edit; };
+    target->setFocus();
+    QVERIFY(inBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!inBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(inBox());
 }
 
 void WindowTest::keyFilterCodes()
