@@ -6,6 +6,7 @@
 #include "keyfilter.h"
 #include "meshwindow.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void keyFilterCodes();
+    void tabOrder();
     void typeDescription();
     void checkSwitch();
     void pictures();
@@ -102,6 +104,16 @@ void WindowTest::keyFilter()
     QCOMPARE(edit->text(), QString("12"));
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(edit->text(), QString("12"));
+    // Tab and Shift+Tab still move on to the neighbouring boxes.
+    w.form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+    const auto inBox = [&] { return QApplication::focusWidget() == target || QApplication::focusWidget() == edit; };
+    target->setFocus();
+    QVERIFY(inBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!inBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(inBox());
 }
 
 void WindowTest::keyFilterCodes()
@@ -116,6 +128,23 @@ void WindowTest::keyFilterCodes()
     w.setChecksOff(true);
     w.type("CBClassProd", "Вр-1 x");
     QCOMPARE(w.combo("CBClassProd")->currentText(), QString("Вр-1 x"));
+}
+
+void WindowTest::tabOrder()
+{
+    MeshWindow w;
+    w.form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+    w.get<QWidget>("CBType")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 19; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        order << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    QCOMPARE(order.join(' '), QString("CBType CBRoll CBDiamProd CBClassProd CBStepProd CBStepProdAdd CBDiamPop "
+                                      "CBClassPop CBStepPop CBStepPopAdd EditWidth EditLength EditFreeProd1 "
+                                      "EditFreeProd2 EditFreePop BtnGo BtnGost CheckBoxOff CBType"));
 }
 
 void WindowTest::typeDescription()
