@@ -13,6 +13,8 @@
 #include <QLockFile>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cmath>
@@ -85,6 +87,23 @@ std::vector<tarvel::MainWindowExtension> &extensions()
     static std::vector<tarvel::MainWindowExtension> e;
     return e;
 }
+
+class RegisterSwitch : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.text = text();
+        opt.state |= isChecked() || isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
 
 QPointer<Форма1> &theMainWindow()
 {
@@ -207,12 +226,13 @@ void Форма1::buildCalculator()
     for (const char *n : {"ПолеА", "ПолеБ", "ПолеВ"})
         hiddenField(QString::fromUtf8(n), QStringLiteral("1"));
 
-    m_xy = check(QStringLiteral("X_Y"), QStringLiteral("X"), 120, 960, 615, 360, a);
+    // A check box drawn as a button: the caption names the active register.
+    m_xy = new RegisterSwitch(a);
+    m_xy->setObjectName(QStringLiteral("X_Y"));
+    m_xy->setText(QStringLiteral("X"));
+    m_xy->setGeometry(tarvel::twRect(120, 960, 615, 360));
     m_xy->setToolTip(QStringLiteral("Смена регистра"));
-    // A check box drawn as a button: no indicator, the caption names the register.
-    m_xy->setStyleSheet(QStringLiteral("QCheckBox { background: rgb(192,255,192); border: 1px outset gray; }"
-                                       "QCheckBox:checked { border-style: inset; }"
-                                       "QCheckBox::indicator { width: 0px; height: 0px; }"));
+    tarvel::setBackColor(m_xy, QColor(192, 255, 192));
     m_xy->setFocusPolicy(Qt::StrongFocus);
 
     m_decimals = combo(QStringLiteral("Знак"), 1920, 960, 660, 315, true, a);
