@@ -410,18 +410,22 @@ void Форма1::doDigit(int d, const Path &p)
 {
     if (!p.keyboard)
         hideAngleLabels();
+    // A number already in exponent form takes no more digits, the 0 key's
+    // included: they would run into its exponent.
+    auto refuseExponentForm = [](const QLineEdit *t) {
+        if (t->text().contains(QLatin1Char('E'), Qt::CaseInsensitive))
+            chk::fail("digit after exponent");
+    };
     QLineEdit *target;
     if (d == 0) {
         target = entryTarget();
+        refuseExponentForm(target);
         target->setText(target->text() + QLatin1Char('0'));
         return;
     }
     Заново();
     target = entryTarget();
-    // A number already in exponent form takes no more digits: they would run
-    // into its exponent.
-    if (target->text().contains(QLatin1Char('E'), Qt::CaseInsensitive))
-        chk::fail("digit after exponent");
+    refuseExponentForm(target);
     const double v = num::parse(target->text() + QString::number(d));
     target->setText(num::toText(v));
 }

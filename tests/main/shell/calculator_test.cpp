@@ -39,6 +39,10 @@ private slots:
         QTest::newRow("16 ones") << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" << "1,11111111111111E+15" << "0" << "" << "0" << "";
         QTest::newRow("17th digit refused") << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" << "1,11111111111111E+15" << "0" << ""
                                             << "0" << "уточните число!";
+        QTest::newRow("0 after 16 ones refused") << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0" << "1,11111111111111E+15" << "0"
+                                                 << "" << "0" << "уточните число!";
+        QTest::newRow("typed 0 after 16 ones refused") << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 key:0"
+                                                       << "1,11111111111111E+15" << "0" << "" << "0" << "уточните число!";
         QTest::newRow("pi") << "pi" << "3,14159265358979" << "0" << "" << "0" << "";
         QTest::newRow("inch") << "25,4" << "25,4" << "0" << "" << "0" << "";
         QTest::newRow("backspace 5") << "5 bs" << "0" << "0" << "" << "0" << "";
@@ -85,6 +89,7 @@ private slots:
         // Exponent entry
         QTest::newRow("2^3 + 1 =") << "2 pow 3 + 1 =" << "0" << "9" << "" << "5" << "";
         QTest::newRow("50 % 2^3 =") << "5 0 % 2 pow 3 =" << "0" << "4" << "" << "5" << "";
+        QTest::newRow("Y exponent, no new entry") << "2 = xy pow 3 =" << "0" << "8" << "" << "5" << "";
         QTest::newRow("pow backspace") << "2 pow 3 bs" << "2" << "0" << "" << "0" << "";
         // Keyboard
         QTest::newRow("keyboard 12,5*2") << "key:12,5*2 enter" << "0" << "25" << "" << "5" << "";

@@ -125,6 +125,49 @@ private slots:
         QVERIFY(gms->isHidden());
     }
 
+    // Which keys hide the angle labels: both shown first (X and Y hold 30°).
+    void labelsHiddenByKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("xLabel");
+        QTest::addColumn<bool>("yLabel");
+        QTest::newRow("digit") << "5" << false << false;
+        QTest::newRow("digit 0") << "0" << false << false;
+        QTest::newRow("comma") << "," << true << true;
+        QTest::newRow("pi") << "pi" << true << true;
+        QTest::newRow("inch") << "25,4" << true << true;
+        QTest::newRow("backspace") << "bs" << true << true;
+        QTest::newRow("sign X") << "kx" << true << true;
+        QTest::newRow("sign Y") << "ky" << true << true;
+        QTest::newRow("register switch") << "xy" << true << true;
+        QTest::newRow("clear X") << "cx" << false << true;
+        QTest::newRow("clear all") << "c" << false << false;
+        QTest::newRow("power") << "pow" << false << false;
+        QTest::newRow("operator replacing") << "+ +" << false << false;
+        QTest::newRow("percent") << "%" << false << false;
+        QTest::newRow("result") << "=" << false << false;
+        QTest::newRow("square") << "@P_2x" << false << false;
+        QTest::newRow("packed angle") << "@Комманда1" << true << true;
+        QTest::newRow("direct trig") << "@К_cos" << false << false;
+        QTest::newRow("memory") << "@ХП2" << true << true;
+        QTest::newRow("typed letter") << "key:a" << false << false;
+        QTest::newRow("typed comma") << "key:," << false << false;
+    }
+    void labelsHiddenByKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, xLabel);
+        QFETCH(bool, yLabel);
+        Форма1 *w = calc::fresh();
+        calc::run(w, QStringLiteral("X:0,5 = xy @Кнопка22 xy X:0,5 @Кнопка22"));
+        auto *gms = w->findChild<QLabel *>("ГМС");
+        auto *gms1 = w->findChild<QLabel *>("ГМС1");
+        QVERIFY(!gms->isHidden() && !gms1->isHidden());
+        calc::run(w, key);
+        QCOMPARE(!gms->isHidden(), xLabel);
+        QCOMPARE(!gms1->isHidden(), yLabel);
+    }
+
     void captions()
     {
         Форма1 *w = calc::fresh();
