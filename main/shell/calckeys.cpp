@@ -380,15 +380,15 @@ void Форма1::buildMemories()
     tarvel::setBackColor(m_mem1, QColor(224, 224, 224));
     m_mem1->setToolTip(QStringLiteral("Память 1 (суммирует значения из регистра Y)"));
     filterKeys(m_mem1, QString());
-    m_mem2 = list(QStringLiteral("Список1"), 4200, 1650, 1935, 1080, a);
+    m_mem2 = list(QStringLiteral("Список1"), 4200, 1560, 1935, 1200, a);
     m_mem2->setToolTip(QStringLiteral("Память 2 (заносит числа из обоих регистров)"));
     m_mem2->setFocusPolicy(Qt::ClickFocus);
     m_mem2->viewport()->installEventFilter(new MemoryList(this, m_mem2));
 
     QPushButton *addП1 = key(QStringLiteral("ХП4"), QStringLiteral("П1"), 6180, 1320, QStringLiteral("Добавить в Память 1"), 128, 255, 128);
-    QPushButton *recП1 = key(QStringLiteral("ПХ4"), QStringLiteral("ПХ1"), 6180, 1650, QStringLiteral("Вывести из Памяти 1"), 0, 255, 255);
-    QPushButton *addП2 = key(QStringLiteral("ХП2"), QStringLiteral("ХП2"), 6180, 2100, QStringLiteral("Занести в Память 2"), 0, 255, 0);
-    QPushButton *recП2 = key(QStringLiteral("ПХ2"), QStringLiteral("ПХ2"), 6180, 2430, QStringLiteral("Вывести из Памяти 2"), 0, 255, 255);
+    QPushButton *recП1 = key(QStringLiteral("ПХ4"), QStringLiteral("ПХ1"), 6180, 1610, QStringLiteral("Вывести из Памяти 1"), 0, 255, 255);
+    QPushButton *addП2 = key(QStringLiteral("ХП2"), QStringLiteral("ХП2"), 6180, 2160, QStringLiteral("Занести в Память 2"), 0, 255, 0);
+    QPushButton *recП2 = key(QStringLiteral("ПХ2"), QStringLiteral("ПХ2"), 6180, 2460, QStringLiteral("Вывести из Памяти 2"), 0, 255, 255);
     QPushButton *clear = key(QStringLiteral("КнопкаСП"), QStringLiteral("СП"), 6120, 960, QStringLiteral("Очистить память"), 255, 192, 192);
 
     ev::onClick(addП1, [this] {

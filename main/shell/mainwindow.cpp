@@ -181,8 +181,10 @@ void Форма1::buildCalculator()
         return e;
     };
 
-    label(QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 160, 220, 285, a);
-    label(QStringLiteral("Метка2"), QStringLiteral("X"), 75, 520, 220, 285, a);
+    // The register letters stand level with their rows, centred on the fields.
+    for (QLabel *l : {label(QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 120, 220, 375, a),
+                      label(QStringLiteral("Метка2"), QStringLiteral("X"), 75, 480, 220, 375, a)})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QPushButton *ky = key(QStringLiteral("KY"), QStringLiteral("±"), 320, 120, 380, 375, QStringLiteral("Изменить знак"));
     m_y = field(QStringLiteral("Поле2"), QStringLiteral("0"), 720, 120, 3375, 375);

@@ -168,6 +168,39 @@ private slots:
         QCOMPARE(!gms1->isHidden(), yLabel);
     }
 
+    // Controls at their places (twips), the memory area and the register rows.
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("leftTop");
+        QTest::newRow("Y") << "Метка1" << QPoint(90, 120);
+        QTest::newRow("X") << "Метка2" << QPoint(75, 480);
+        QTest::newRow("KY") << "KY" << QPoint(320, 120);
+        QTest::newRow("Поле2") << "Поле2" << QPoint(720, 120);
+        QTest::newRow("Поле1") << "Поле1" << QPoint(1080, 480);
+        QTest::newRow("ГМС1") << "ГМС1" << QPoint(4200, 180);
+        QTest::newRow("ГМС") << "ГМС" << QPoint(4200, 540);
+        QTest::newRow("П4") << "П4" << QPoint(4200, 1320);
+        QTest::newRow("ХП4") << "ХП4" << QPoint(6180, 1320);
+        QTest::newRow("Список1") << "Список1" << QPoint(4200, 1560);
+        QTest::newRow("ПХ4") << "ПХ4" << QPoint(6180, 1610);
+        QTest::newRow("ХП2") << "ХП2" << QPoint(6180, 2160);
+        QTest::newRow("ПХ2") << "ПХ2" << QPoint(6180, 2460);
+        QTest::newRow("К_равно") << "К_равно" << QPoint(2640, 2400);
+        QTest::newRow("К_1_a") << "К_1_a" << QPoint(120, 2420);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, leftTop);
+        Форма1 *w = calc::fresh();
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(c->pos(), tarvel::twRect(leftTop.x(), leftTop.y(), 15, 15).topLeft());
+        if (name == QLatin1String("Список1"))
+            QCOMPARE(c->size(), tarvel::twRect(0, 0, 1935, 1200).size());
+    }
+
     void captions()
     {
         Форма1 *w = calc::fresh();
