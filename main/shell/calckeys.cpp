@@ -79,7 +79,8 @@ public:
                 mime->setData(QString::fromLatin1(Форма1::memoryMime()), m_list->currentItem()->text().toUtf8());
                 auto *drag = new QDrag(m_list);
                 drag->setMimeData(mime);
-                drag->setPixmap(tarvel::loadPicture(QStringLiteral(":/main/shell/memory-drag.svg"), QSize(32, 32)));
+                if (auto *icon = m_w->findChild<QLabel *>(QStringLiteral("picDocument")))
+                    drag->setPixmap(icon->pixmap());
                 drag->exec(Qt::CopyAction);
                 return true;
             }
@@ -384,6 +385,8 @@ void Форма1::buildMemories()
     m_mem2->setToolTip(QStringLiteral("Память 2 (заносит числа из обоих регистров)"));
     m_mem2->setFocusPolicy(Qt::ClickFocus);
     m_mem2->viewport()->installEventFilter(new MemoryList(this, m_mem2));
+    // The drag icon of memory П2, a hidden 32 × 32 picture box.
+    picture(QStringLiteral("picDocument"), QStringLiteral(":/main/shell/memory-drag.svg"), 0, 0, 480, 480, a)->hide();
 
     QPushButton *addП1 = key(QStringLiteral("ХП4"), QStringLiteral("П1"), 6180, 1320, QStringLiteral("Добавить в Память 1"), 128, 255, 128);
     QPushButton *recП1 = key(QStringLiteral("ПХ4"), QStringLiteral("ПХ1"), 6180, 1610, QStringLiteral("Вывести из Памяти 1"), 0, 255, 255);

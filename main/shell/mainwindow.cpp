@@ -129,6 +129,8 @@ QPointer<Форма1> &theMainWindow()
     m_area->setObjectName(QStringLiteral("Калькулятор"));
     lay->addWidget(m_area, 1);
     setTexture(QStringLiteral(":/main/textures/101.png"));
+    // The hidden holder of the background tile.
+    picture(QStringLiteral("Picture1"), QStringLiteral(":/main/textures/101.png"), 0, 0, 420, 420, m_area)->hide();
     m_area->installEventFilter(this);
     m_area->setMouseTracking(false);
     buildCalculator();

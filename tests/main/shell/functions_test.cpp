@@ -188,6 +188,8 @@ private slots:
         QTest::newRow("ПХ2") << "ПХ2" << QPoint(6180, 2460);
         QTest::newRow("К_равно") << "К_равно" << QPoint(2640, 2400);
         QTest::newRow("К_1_a") << "К_1_a" << QPoint(120, 2420);
+        QTest::newRow("drag icon holder") << "picDocument" << QPoint(0, 0);
+        QTest::newRow("background tile holder") << "Picture1" << QPoint(0, 0);
     }
     void layout()
     {
