@@ -8,6 +8,8 @@
 #include <limits>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
@@ -140,11 +142,20 @@ private slots:
         QTest::keyClick(seven, ',');
         QCOMPARE(gt::text(w, "Поле1"), QStringLiteral("73,"));
         QCOMPARE(QApplication::focusWidget(), xy);
+        // A digit typed into the decimals box reaches the calculator and the
+        // box, whose change hands the focus to the switch.
+        auto *dec = w->findChild<QComboBox *>("Знак");
+        dec->lineEdit()->selectAll();
+        dec->lineEdit()->setFocus();
+        QTest::keyClick(dec->lineEdit(), '2');
+        QCOMPARE(gt::text(w, "Поле1"), QStringLiteral("73,2"));
+        QCOMPARE(dec->currentText(), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), xy);
         // Space on the switch makes Y the active register.
         QTest::keyClick(xy, Qt::Key_Space);
         QVERIFY(xy->isChecked());
         QCOMPARE(xy->text(), QStringLiteral("Y"));
-        QCOMPARE(gt::text(w, "Поле1"), QStringLiteral("73,"));
+        QCOMPARE(gt::text(w, "Поле1"), QStringLiteral("73,2"));
     }
 
     void registerFieldsTakeOnlyBackspace()
