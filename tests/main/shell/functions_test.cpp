@@ -203,6 +203,37 @@ private slots:
             QCOMPARE(c->size(), tarvel::twRect(0, 0, 1935, 1200).size());
     }
 
+    // Colours of the keys and fields (back colour of keys and П4, text colour
+    // of the registers and the switch).
+    void colours_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("sin") << "К_sin" << false << QColor(245, 245, 235);
+        QTest::newRow("atg") << "Кнопка24" << false << QColor(245, 245, 235);
+        QTest::newRow("1/X") << "К_1_a" << false << QColor(240, 240, 200);
+        QTest::newRow("lg") << "K_log" << false << QColor(245, 235, 250);
+        QTest::newRow("switch") << "X_Y" << false << QColor(192, 255, 192);
+        QTest::newRow("П1") << "П4" << false << QColor(224, 224, 224);
+        QTest::newRow("add П1") << "ХП4" << false << QColor(128, 255, 128);
+        QTest::newRow("recall П1") << "ПХ4" << false << QColor(0, 255, 255);
+        QTest::newRow("store П2") << "ХП2" << false << QColor(0, 255, 0);
+        QTest::newRow("clear memories") << "КнопкаСП" << false << QColor(255, 192, 192);
+        QTest::newRow("X") << "Поле1" << true << QColor(0, 0, 128);
+        QTest::newRow("Y") << "Поле2" << true << QColor(128, 64, 0);
+    }
+    void colours()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, text);
+        QFETCH(QColor, colour);
+        Форма1 *w = calc::fresh();
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(c->palette().color(text ? QPalette::Text : QPalette::Button), colour);
+    }
+
     void captions()
     {
         Форма1 *w = calc::fresh();
@@ -213,6 +244,7 @@ private slots:
         QCOMPARE(gt::text(w, "K_log"), QStringLiteral("lg(Y)"));
         QCOMPARE(gt::text(w, "К_1_a"), QStringLiteral("1/Y"));
         QCOMPARE(gt::text(w, "ХП2"), QStringLiteral("YП2"));
+        QCOMPARE(w->findChild<QWidget *>("X_Y")->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
         QVERIFY(w->findChild<QWidget *>("P_2y")->isVisibleTo(w));
         QVERIFY(!w->findChild<QWidget *>("P_2x")->isVisibleTo(w));
         calc::run(w, "xy");
