@@ -724,7 +724,7 @@ void Форма1::keyPreview(int code)
 void Форма1::exitProgram()
 {
     tarvel::settings::writeWidth(double(float((width() + 8) * 15)));
-    QApplication::closeAllWindows();
+    // The program ends at once: no window gets to close on its own.
     QApplication::quit();
 }
 
