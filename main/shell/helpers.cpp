@@ -191,3 +191,46 @@ void filterKeys(QWidget *box, const QString &allowed)
     if (auto *cb = qobject_cast<QComboBox *>(box); cb && cb->lineEdit())
         cb->lineEdit()->installEventFilter(f);
 }
+
+Dms dms(double a)
+{
+    const double g = std::trunc(a);
+    double m = std::trunc((a - g) * 60);
+    double s = std::trunc(60 * ((a - g) * 60 - m) + 0.5);
+    if (s == 60) {
+        m += 1;
+        s = 0;
+    }
+    return {g, m, s};
+}
+
+Dms dmsCarried(double a)
+{
+    Dms d = dms(a);
+    if (d.m >= 60) {
+        d.g += 1;
+        d.m -= 60;
+    }
+    return d;
+}
+
+QString twoDigits(double v)
+{
+    return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v);
+}
+
+QString angleText(double a)
+{
+    const Dms d = dmsCarried(a);
+    return num::intText(d.g) + QStringLiteral("° ") + num::intText(d.m) + QStringLiteral("' ")
+        + num::intText(d.s) + QLatin1Char('"');
+}
+
+QString packAngle(double a)
+{
+    const Dms d = dms(a);
+    double v;
+    if (!num::tryParse(num::intText(d.g) + QLatin1Char(',') + twoDigits(d.m) + twoDigits(d.s), v))
+        return QString();
+    return num::toText(v);
+}

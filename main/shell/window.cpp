@@ -1,9 +1,16 @@
 #include "window.h"
 
+#include "checked.h"
+#include "events.h"
+#include "handoff.h"
+#include "msgbox.h"
+#include "numtext.h"
+
 #include <QHash>
 #include <QMap>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 #include <unordered_map>
 
 namespace tarvel {
@@ -253,6 +260,117 @@ QWidget *openRegistered(const QString &key)
 QStringList registeredKeys()
 {
     return registry().keys();
+}
+
+QLineEdit *ToolWindow::inputBox(const QString &name, double l, double t, double w, double h,
+                                const QString &allowed, QWidget *parent)
+{
+    QLineEdit *box = text(name, l, t, w, h, parent);
+    filterKeys(box, allowed);
+    return box;
+}
+
+QLineEdit *ToolWindow::resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent,
+                                 bool handOff)
+{
+    QLineEdit *box = text(name, l, t, w, h, parent);
+    filterKeys(box, keys::kNone);
+    if (handOff)
+        handOffOnDoubleClick(box);
+    return box;
+}
+
+double ToolWindow::val(const QString &text)
+{
+    return num::parse(text);
+}
+
+double ToolWindow::val(const QLineEdit *box)
+{
+    return num::parse(box->text());
+}
+
+double ToolWindow::val(const QLabel *caption)
+{
+    return num::parse(caption->text());
+}
+
+void ToolWindow::put(QLineEdit *box, double v)
+{
+    box->setText(num::toText(chk::finite(v)));
+}
+
+void ToolWindow::put(QLabel *caption, double v)
+{
+    caption->setText(num::toText(chk::finite(v)));
+}
+
+double ToolWindow::roundHalfUp(double x, double k)
+{
+    const double p = chk::pow(10.0, k);
+    return chk::div(std::trunc(chk::add(chk::mul(x, p), 0.5)), p);
+}
+
+void ToolWindow::roundIn(QLineEdit *box, double k)
+{
+    put(box, roundHalfUp(val(box), k));
+}
+
+void ToolWindow::roundIn(QLabel *caption, double k)
+{
+    put(caption, roundHalfUp(val(caption), k));
+}
+
+void ToolWindow::empty(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *c : controls) {
+        if (auto *e = qobject_cast<QLineEdit *>(c))
+            e->clear();
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            l->clear();
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(c))
+            p->clear();
+    }
+}
+
+namespace {
+bool runTrapped(const std::function<void()> &body, const std::function<void()> &onError,
+                const std::function<void()> &afterError)
+{
+    try {
+        body();
+        return true;
+    } catch (const chk::DataError &) {
+        if (onError)
+            onError();
+        if (afterError)
+            afterError();
+        return false;
+    }
+}
+} // namespace
+
+bool ToolWindow::trap(const std::function<void()> &body, const std::function<void()> &afterError)
+{
+    return runTrapped(body, [] { ОшибкаДанных(); }, afterError);
+}
+
+bool ToolWindow::trapSilent(const std::function<void()> &body, const std::function<void()> &afterError)
+{
+    return runTrapped(body, {}, afterError);
+}
+
+bool ToolWindow::trapWith(const QString &message, const std::function<void()> &body,
+                          const std::function<void()> &afterError)
+{
+    return runTrapped(body, [&message] { msg::sorry(message); }, afterError);
+}
+
+void ToolWindow::refuse(const QString &text, QWidget *focus)
+{
+    msg::sorry(text);
+    if (focus)
+        focus->setFocus();
 }
 
 } // namespace tarvel

@@ -17,7 +17,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <typeindex>
+
+#include "helpers.h"
 
 namespace tarvel {
 
@@ -69,6 +72,42 @@ public:
     // The standard "Выход" button: closes (and so destroys) the window.
     QPushButton *exitButton(const QString &name, double l, double t, double w, double h,
                             QWidget *parent = nullptr);
+
+    // An input box whose keys pass the filter with `allowed` (and Backspace).
+    QLineEdit *inputBox(const QString &name, double l, double t, double w, double h,
+                        const QString &allowed = keys::kDecimal, QWidget *parent = nullptr);
+    // A result box: nothing but Backspace can be typed; a double-click hands
+    // its text to the main window unless `handOff` is false.
+    QLineEdit *resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr,
+                         bool handOff = true);
+
+    // Numbers of boxes and captions. val throws chk::DataError on a text
+    // that is no number; put writes with the general conversion (an
+    // infinite or undefined value throws and writes nothing).
+    static double val(const QString &text);
+    static double val(const QLineEdit *box);
+    static double val(const QLabel *caption);
+    static void put(QLineEdit *box, double v);
+    static void put(QLabel *caption, double v);
+    // Half-up rounding with a real k: whole part of x * 10^k + 0.5, over 10^k.
+    static double roundHalfUp(double x, double k);
+    // Rounds the text of a box or caption in place: read back, rounded to
+    // k decimals, written again.
+    static void roundIn(QLineEdit *box, double k);
+    static void roundIn(QLabel *caption, double k);
+    // Empties line edits and label captions.
+    static void empty(std::initializer_list<QWidget *> controls);
+
+    // The error trap around a compute step. A chk::DataError thrown by
+    // `body` ends it; then the input-error box is shown (trap), nothing is
+    // shown (trapSilent) or the window's own message (trapWith), and
+    // `afterError` runs. Returns true when the body ran through.
+    static bool trap(const std::function<void()> &body, const std::function<void()> &afterError = {});
+    static bool trapSilent(const std::function<void()> &body, const std::function<void()> &afterError = {});
+    static bool trapWith(const QString &message, const std::function<void()> &body,
+                         const std::function<void()> &afterError = {});
+    // The window's own check message ("Извините, но ..."), then the focus to `focus`.
+    static void refuse(const QString &text, QWidget *focus = nullptr);
 
     // Finds a child control by its name.
     template <class T = QWidget> T *control(const QString &name) const

@@ -46,32 +46,6 @@ private:
 };
 } // namespace
 
-Dms dms(double a)
-{
-    const double g = std::trunc(a);
-    double m = std::trunc((a - g) * 60);
-    double s = std::trunc(60 * ((a - g) * 60 - m) + 0.5);
-    if (s == 60) {
-        m += 1;
-        s = 0;
-    }
-    return {g, m, s};
-}
-
-QString twoDigits(double v)
-{
-    return (v < 10 ? QStringLiteral("0") : QString()) + num::intText(v);
-}
-
-QString packAngle(double a)
-{
-    const Dms d = dms(a);
-    double v;
-    if (!num::tryParse(num::intText(d.g) + QLatin1Char(',') + twoDigits(d.m) + twoDigits(d.s), v))
-        return QString();
-    return num::toText(v);
-}
-
 SolidFrame::SolidFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
     : ToolWindow(name, caption, widthTw, heightTw)
 {

@@ -15,22 +15,6 @@ inline const QString kDigits = QStringLiteral("0123456789.,");
 inline const QString kSteel = QStringLiteral("Сталь конструкционная");
 inline const QString kBackground = QStringLiteral(":/main/textures/102.png");
 
-// Whole degrees, minutes and seconds of `a` degrees (a >= 0): the seconds
-// rounded half up, 60 seconds carried into a minute, minutes never into the
-// degrees.
-struct Dms {
-    double g, m, s;
-};
-Dms dms(double a);
-// A whole number of minutes or seconds with two digits.
-QString twoDigits(double v);
-
-// The packed angle of `a` degrees (a >= 0) as the main calculator's
-// degrees-minutes-seconds key reads it back: degrees, a comma, two digits of
-// minutes and two of seconds, read as a number and written back so that
-// trailing zeros drop. Empty when that text is no number (a negative angle,
-// or a locale whose decimal separator is not the comma).
-QString packAngle(double a);
 
 class SolidFrame : public tarvel::ToolWindow {
 public:

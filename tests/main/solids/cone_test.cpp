@@ -122,10 +122,10 @@ private slots:
     {
         auto *w = st::fresh<Форма5>();
         st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
-        QCOMPARE(solids::packAngle(28.0725), QStringLiteral("28,0421"));
+        QCOMPARE(packAngle(28.0725), QStringLiteral("28,0421"));
         tarvel::handOff(QStringLiteral("7"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(solids::packAngle(28.0725), QString());
+        QCOMPARE(packAngle(28.0725), QString());
         gt::doubleClick(w, "Угол");
         const QString error = ОшибкаДанныхТекст();   // it names the locale's separator
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
