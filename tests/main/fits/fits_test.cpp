@@ -202,18 +202,46 @@ private slots:
         QVERIFY(!w->rect().intersects(gt::get<QWidget>(w, "Изображение1")->geometry()));
     }
 
-    void opensAngleTolerances()
+    void opensToleranceWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("angles") << "Комманда3" << "Форма62";
+        QTest::newRow("form and position") << "Комманда1" << "Форма64";
+        QTest::newRow("unspecified") << "Комманда2" << "Форма63";
+        QTest::newRow("signs") << "Комманда4" << "Форма61";
+    }
+    void opensToleranceWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, form);
+        auto opened = [&form]() -> QWidget * {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->objectName() == form && t->isVisible())
+                    return t;
+            return nullptr;
+        };
+        gt::click(w, button);
+        QPointer<QWidget> other = opened();
+        QVERIFY(other);
+        // Once open, the same window comes to the front as it was.
+        gt::click(w, button);
+        QCOMPARE(opened(), other.data());
+        // Closing the fits window leaves it open.
+        wt::close<Форма28>();
+        QVERIFY(other && other->isVisible());
+        other->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void anglesKeepTheirState()
     {
         gt::click(w, "Комманда3");
         auto *angles = tarvel::findWindow<Форма62>();
-        QVERIFY(angles && angles->isVisible());
         gt::pick(angles, "Комбо2", "1");
         gt::click(w, "Комманда3");
         QCOMPARE(tarvel::findWindow<Форма62>(), angles);
-        QCOMPARE(gt::text(angles, "Комбо2"), QStringLiteral("1"));
-        // Closing the fits window leaves it open.
-        wt::close<Форма28>();
-        QVERIFY(tarvel::findWindow<Форма62>());
+        QCOMPARE(gt::text(angles, "Текст1"), QStringLiteral("10''"));
     }
 };
 
