@@ -203,16 +203,24 @@ QStringList lettersFor(double quality)
     });
     ev::onClick(Комманда5, [this] { sizeSwitch(); });
 
+    // Holder of the background tile.
+    QLabel *Picture1 = label(QStringLiteral("Picture1"), QString(), 6720, 120, 495, 495);
+    Picture1->hide();
+
     // Load: the background tile, quality 7 with its letters, the hole field.
-    setTexture(QStringLiteral(":/main/textures/104.png"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/main/textures/104.png")));
+    setTexture(Picture1->pixmap());
     ev::select(Комбо1, QStringLiteral("7"));
     ev::fill(ПД, QStringList{kHole, QStringLiteral("h"), QStringLiteral("js")} + fits::lettersFor(7));
     ev::select(ПД, kHole);
     Метка5->setText(QStringLiteral("7H"));
     m_size = 1;
 
-    setTabOrder(ПД, Комбо1);
-    setTabOrder(Комбо1, НР);
+    QWidget *order[] = {ПД, Комбо1, НР, control<QWidget>(QStringLiteral("Комманда1")),
+                        control<QWidget>(QStringLiteral("Комманда2")), control<QWidget>(QStringLiteral("Комманда3")),
+                        control<QWidget>(QStringLiteral("Комманда4")), Комманда5};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     ПД->setFocus();
 }
 

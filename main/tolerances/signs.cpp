@@ -109,8 +109,14 @@ private:
         new MoveHook(g, [this] { Имя(); });
     setMouseTracking(true);
 
+    // Holder of the background tile; it lies below the client area.
+    QLabel *Picture1 = label(QStringLiteral("Picture1"), QString(), 360, 4680, 435, 390);
+    Picture1->hide();
+
     // Load.
-    setTexture(QStringLiteral(":/main/textures/105.png"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/main/textures/105.png")));
+    Picture1->resize(Picture1->pixmap().size());
+    setTexture(Picture1->pixmap());
     tarvel::setBackColor(this, QColor(220, 255, 215));
     setAutoFillBackground(false);
     tarvel::setBackColor(Рамка1, QColor(230, 230, 255));
