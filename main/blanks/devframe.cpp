@@ -27,7 +27,7 @@ void DevWindow::back(QWidget *w, int r, int g, int b)
         return;
     }
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(r, g, b));
+    p.setColor(w->backgroundRole(), QColor(r, g, b));
     w->setPalette(p);
     if (w->parentWidget())
         w->setAutoFillBackground(true);

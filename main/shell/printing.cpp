@@ -32,7 +32,7 @@ void PageLook::setBack(QWidget *w, const QColor &c)
 {
     m_back.append({w, w->palette(), w->autoFillBackground()});
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
+    p.setColor(w->backgroundRole(), c);
     w->setPalette(p);
     if (w->parentWidget())
         w->setAutoFillBackground(true);

@@ -55,7 +55,7 @@ private:
 // The back colour a control shows.
 inline QColor backOf(const QWidget *w)
 {
-    return w->palette().color(QPalette::Window);
+    return w->palette().color(w->backgroundRole());
 }
 
 } // namespace pc
