@@ -40,7 +40,7 @@ double pitchDiameter(double d, double pitch)
 
 double cylinder(double D, double l)
 {
-    return chk::finite(kPi * D * D / 4 * l);
+    return chk::finite(kPi * (D * D) / 4 * l);
 }
 
 double massOf(double volume, double rho)
