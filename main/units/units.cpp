@@ -59,6 +59,15 @@ private:
     std::function<bool()> m_allowed;
 };
 
+// Back colour of a window or frame: its text boxes keep their own.
+void backColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 QFont boldFont(const QFont &base)
 {
     QFont f = base;
@@ -153,9 +162,9 @@ QFont boldFont(const QFont &base)
     // Load.
     Список1->setCurrentRow(0);
     Список2->setCurrentRow(0);
-    tarvel::setBackColor(this, QColor(240, 240, 240));
-    tarvel::setBackColor(Рамка1, QColor(255, 245, 220));
-    tarvel::setBackColor(Рамка2, QColor(240, 255, 240));
+    backColour(this, QColor(240, 240, 240));
+    backColour(Рамка1, QColor(255, 245, 220));
+    backColour(Рамка2, QColor(240, 255, 240));
     Метка1->setText(QLocale().toUpper(Список2->currentItem()->text()));
     Пояснение();
     Пояснение1();
