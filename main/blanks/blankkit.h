@@ -1,8 +1,9 @@
 #pragma once
-// What the sheet, disc and ring, rolled-stock and forging windows share: a
-// window sized by its client area in their small bold face, the mass ladder,
-// the rounding up of a blank size, the count of parts as a whole number from
-// 0 to 255, the windows' own warning box, and a few controls.
+// What the sheet, disc and ring, rolled-stock, forging and gas-cutting
+// allowance windows share: a window sized by its client area in their small
+// bold face, the mass ladder, the rounding up of a blank size, the count of
+// parts as a whole number from 0 to 255, the windows' own warning box, and a
+// few controls.
 
 #include "shell/window.h"
 

@@ -4,8 +4,6 @@
 #include "shell/events.h"
 #include "shell/handoff.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSignalBlocker>
 
 TARVEL_REGISTER_WINDOW("Припуски", Форма57)
@@ -22,14 +20,9 @@ void bigFont(QLineEdit *box)
 }
 } // namespace
 
-Форма57::Форма57() : ToolWindow(QStringLiteral("Форма57"), QStringLiteral("Припуски"), 5535, 4320)
+Форма57::Форма57()
+    : BlankWindow(QStringLiteral("Форма57"), QStringLiteral("Припуски"), 5535, 4320, QColor(224, 224, 224))
 {
-    setFixedSize(tarvel::px(5535), tarvel::px(4320));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
-    tarvel::setBackColor(this, QColor(224, 224, 224));
 
     QLabel *Метка1 = label(QStringLiteral("Метка1"),
                            QStringLiteral("Припуски на сторону и предельные отклонения по ГОСТ 12169-82 при "
@@ -83,9 +76,7 @@ void bigFont(QLineEdit *box)
         box->setCurrentIndex(0);
     }
     Опция1->setChecked(true);
-
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centre();
 }
 
 void Форма57::AAA()

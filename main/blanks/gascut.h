@@ -2,9 +2,9 @@
 // The gas-cutting allowances window: allowance per side, limit deviation and
 // marking allowance of a blank cut by oxygen from steel sheet.
 
-#include "shell/window.h"
+#include "blankkit.h"
 
-class Форма57 : public tarvel::ToolWindow {
+class Форма57 : public blankkit::BlankWindow {
 public:
     Форма57();
 
