@@ -16,6 +16,7 @@ void face(QWidget *w, double points, bool bold = true)
 {
     QFont f = w->font();
     f.setBold(bold);
+    f.setUnderline(false);
     f.setPointSizeF(points * kScale);
     w->setFont(f);
 }
