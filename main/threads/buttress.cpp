@@ -103,7 +103,7 @@ Rez_upor::Rez_upor()
     Метка30 = value(QStringLiteral("Метка30"), 480, 1780, 735, 255, Рисунок6, true);
     Метка31 = value(QStringLiteral("Метка31"), 1680, 1780, 1215, 255, Рисунок6);
     Метка26 = value(QStringLiteral("Метка26"), 1560, 3360, 2175, 495, Рамка5);
-    largeFace(Метка26, 15.75);
+    largeFace(Метка26, 15.75, true);
     // The exit button lies over the frame's lower right corner.
     exit(4080, 3480, 975, 350);
 

@@ -102,7 +102,7 @@ Rez_up45::Rez_up45()
     Список2 = list(QStringLiteral("Список2"), 1200, 2880, 615, 510);
     Метка7 = label(QStringLiteral("Метка7"), QStringLiteral("Метка7"), 120, 3480, 4455, 300);
     Метка7->setAlignment(Qt::AlignCenter);
-    largeFace(Метка7, 12);
+    largeFace(Метка7, 12, true);
     tarvel::setBackColor(Метка7, QColor(64, 0, 64));
     tarvel::setForeColor(Метка7, palette().color(QPalette::HighlightedText));
     exit(3600, 3000, 975, 350);

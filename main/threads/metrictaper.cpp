@@ -23,7 +23,7 @@ Rez_metr_K::Rez_metr_K()
         return m;
     };
     Метка41 = mark(QStringLiteral("Метка41"), 120, 3480, 1335, 375, QStringLiteral("Обозначение резьбы"));
-    largeFace(Метка41, 12);
+    largeFace(Метка41, 12, true);
     Метка42 = mark(QStringLiteral("Метка42"), 1440, 2880, 975, 255, QStringLiteral("Шаг резьбы"));
     Метка43 = mark(QStringLiteral("Метка43"), 1440, 3120, 1455, 255, QStringLiteral("Наружный диаметр"));
     Метка44 = mark(QStringLiteral("Метка44"), 1440, 3360, 1815, 255, QStringLiteral("Средний диаметр"));

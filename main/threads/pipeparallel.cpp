@@ -49,7 +49,7 @@ Rez_trub_z::Rez_trub_z()
     Метка22 = value(QStringLiteral("Метка22"), 2100, 1040, 975, 255, Рисунок5);
     Метка23 = value(QStringLiteral("Метка23"), 1970, 1440, 1095, 255, Рисунок5);
     Метка24 = value(QStringLiteral("Метка24"), 1920, 3120, 2175, 495, Рамка4);
-    largeFace(Метка24, 15.75);
+    largeFace(Метка24, 15.75, true);
     // The exit button lies over the frame's lower right corner.
     exit(4080, 3720, 975, 350);
 

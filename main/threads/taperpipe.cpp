@@ -62,8 +62,8 @@ Rez_trub_K::Rez_trub_K()
                    QStringLiteral("Обозначение наружной трубной конической резьбы"));
     Метка39 = mark(QStringLiteral("Метка39"), 120, 3720, 1215, 255,
                    QStringLiteral("Обозначение внутренней трубной конической резьбы"));
-    largeFace(Метка38, 12);
-    largeFace(Метка39, 12);
+    largeFace(Метка38, 12, true);
+    largeFace(Метка39, 12, true);
     Метка40 = mark(QStringLiteral("Метка40"), 1680, 3720, 1815, 255, QStringLiteral("Рабочая высота профиля"));
     // The exit button lies over the frame's lower right corner.
     exit(4080, 3720, 975, 350);

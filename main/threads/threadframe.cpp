@@ -129,9 +129,14 @@ void ThreadWindow::smallFace(QWidget *w)
     face(w, 8.25);
 }
 
-void ThreadWindow::largeFace(QWidget *w, double points)
+void ThreadWindow::largeFace(QWidget *w, double points, bool arial)
 {
     face(w, points);
+    if (arial) {
+        QFont f = w->font();
+        f.setFamily(QStringLiteral("Arial"));
+        w->setFont(f);
+    }
 }
 
 void ThreadWindow::underline(QWidget *w)

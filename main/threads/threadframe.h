@@ -69,9 +69,9 @@ protected:
     static bool silently(const std::function<void()> &body) { return trapSilent(body); }
 
     // Fonts: the small bold face of buttons and options, and a larger bold
-    // face ("Arial" in the designations).
+    // face (of the Arial family in most designations).
     static void smallFace(QWidget *w);
-    static void largeFace(QWidget *w, double points);
+    static void largeFace(QWidget *w, double points, bool arial = false);
     static void underline(QWidget *w);
 };
 

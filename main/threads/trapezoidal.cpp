@@ -110,7 +110,7 @@ Rez_Trap::Rez_Trap()
     QLabel *Метка1 = label(QStringLiteral("Метка1"), QStringLiteral("шаг"), 1320, 1080, 495, 255, Рамка3);
     Q_UNUSED(Метка1);
     Метка18 = value(QStringLiteral("Метка18"), 2160, 3240, 2175, 495, Рамка3);
-    largeFace(Метка18, 15.75);
+    largeFace(Метка18, 15.75, true);
     exit(4320, 3720, 855, 350);
 
     ev::onListClick(Список2, [this] {
