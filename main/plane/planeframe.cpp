@@ -19,17 +19,12 @@ PlaneWindow::PlaneWindow(const QString &name, const QString &caption, double wid
 
 QLineEdit *PlaneWindow::input(const QString &name, double l, double t, double w, double h, QWidget *parent)
 {
-    QLineEdit *box = text(name, l, t, w, h, parent);
-    filterKeys(box, kInputKeys);
-    return box;
+    return inputBox(name, l, t, w, h, keys::kDecimal, parent);
 }
 
 QLineEdit *PlaneWindow::result(const QString &name, double l, double t, double w, double h, QWidget *parent)
 {
-    QLineEdit *box = text(name, l, t, w, h, parent);
-    filterKeys(box, QString());
-    tarvel::handOffOnDoubleClick(box);
-    return box;
+    return resultBox(name, l, t, w, h, parent);
 }
 
 QComboBox *PlaneWindow::decimals(double l, double t, double w, double h, std::function<void()> compute,
@@ -81,25 +76,9 @@ void PlaneWindow::foreColour(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-double PlaneWindow::val(const QLineEdit *box)
-{
-    return num::parse(box->text());
-}
-
-void PlaneWindow::put(QLineEdit *box, double v)
-{
-    box->setText(num::toText(chk::finite(v)));
-}
-
 double PlaneWindow::decimalsK() const
 {
     return num::parse(m_decimals ? m_decimals->currentText() : QString());
-}
-
-double PlaneWindow::roundHalfUp(double x, double k)
-{
-    const double p = chk::pow(10.0, k);
-    return chk::div(std::trunc(chk::add(chk::mul(x, p), 0.5)), p);
 }
 
 void PlaneWindow::roundIn(QLineEdit *box) const
@@ -107,45 +86,10 @@ void PlaneWindow::roundIn(QLineEdit *box) const
     roundIn(box, decimalsK());
 }
 
-void PlaneWindow::roundIn(QLineEdit *box, double k)
-{
-    put(box, roundHalfUp(val(box), k));
-}
-
 void PlaneWindow::angleText(QLabel *label, const QLineEdit *box, bool parentheses)
 {
     const QString t = УголГМС(val(box));
     label->setText(parentheses ? QStringLiteral("(") + t + QStringLiteral(")") : t);
-}
-
-void PlaneWindow::empty(std::initializer_list<QWidget *> controls)
-{
-    for (QWidget *c : controls) {
-        if (auto *e = qobject_cast<QLineEdit *>(c))
-            e->clear();
-        else if (auto *l = qobject_cast<QLabel *>(c))
-            l->clear();
-    }
-}
-
-bool PlaneWindow::trap(const std::function<void()> &body, const std::function<void()> &afterError)
-{
-    try {
-        body();
-        return true;
-    } catch (const chk::DataError &) {
-        ОшибкаДанных();
-        if (afterError)
-            afterError();
-        return false;
-    }
-}
-
-void PlaneWindow::refuse(const QString &text, QWidget *focus)
-{
-    msg::sorry(text);
-    if (focus)
-        focus->setFocus();
 }
 
 } // namespace plane

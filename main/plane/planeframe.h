@@ -12,9 +12,6 @@
 
 namespace plane {
 
-// Characters an input box takes.
-inline const QString kInputKeys = QStringLiteral("0123456789.,");
-
 class PlaneWindow : public tarvel::ToolWindow {
 public:
     PlaneWindow(const QString &name, const QString &caption, double widthTw, double heightTw);
@@ -42,30 +39,14 @@ protected:
     static void backColour(QWidget *w, int r, int g, int b);
     static void foreColour(QWidget *w, const QColor &c);
 
-    // The box's text as a number; a text that is no number throws DataError.
-    static double val(const QLineEdit *box);
-    // Writes a value with the general conversion (an infinite or undefined
-    // value throws DataError and writes nothing).
-    static void put(QLineEdit *box, double v);
     // The decimals box's text as a number, read anew at every call.
     double decimalsK() const;
     // Rounds the box's text in place: to the decimals box's k, or to `k`.
     void roundIn(QLineEdit *box) const;
-    static void roundIn(QLineEdit *box, double k);
-    // Half-up rounding with a real k: whole part of x * 10^k + 0.5, over 10^k.
-    static double roundHalfUp(double x, double k);
+    using tarvel::ToolWindow::roundIn;
     // The angle text of the box's value into the label, "(" ... ")" if asked.
     static void angleText(QLabel *label, const QLineEdit *box, bool parentheses = false);
 
-    // Empties line edits and label captions.
-    static void empty(std::initializer_list<QWidget *> controls);
-
-    // Runs `body` under the error trap: a DataError shows the input-error
-    // box, then runs `afterError`. Returns true when the body ran through.
-    static bool trap(const std::function<void()> &body, const std::function<void()> &afterError = {});
-
-    // The window's own check message, then the focus to `focus`.
-    static void refuse(const QString &text, QWidget *focus);
 
 private:
     QComboBox *m_decimals = nullptr;

@@ -57,19 +57,19 @@ private:
     QLineEdit **boxes[] = {&m_L, &m_B, &m_H};
     for (int i = 0; i < 3; ++i) {
         label(QString::fromUtf8(ins[i].labelName), QString::fromUtf8(ins[i].label), ins[i].x - 420, 590, 420, 255);
-        *boxes[i] = input(QString::fromUtf8(ins[i].name), ins[i].x, 560, 975, 315);
+        *boxes[i] = inputBox(QString::fromUtf8(ins[i].name), ins[i].x, 560, 975, 315);
         (*boxes[i])->setToolTip(QString::fromUtf8(ins[i].tip));
     }
     // "Mасса" starts with a Latin M.
     label(QStringLiteral("Метка8"), QStringLiteral("Mасса"), 4680, 590, 700, 255);
-    m_mass = result(QStringLiteral("Масса"), 5400, 560, 1695, 315);
+    m_mass = resultBox(QStringLiteral("Масса"), 5400, 560, 1695, 315);
     unitLabel(QStringLiteral("Текст3"), 5400, 1500, 900, 285);   // out of view
     label(QStringLiteral("Метка6"), QStringLiteral("S = "), 60, 990, 420, 255);
-    m_area = result(QStringLiteral("Площадь"), 480, 960, 1335, 315);
+    m_area = resultBox(QStringLiteral("Площадь"), 480, 960, 1335, 315);
     m_area->setToolTip(QStringLiteral("Полная площадь"));
     unitLabel(QStringLiteral("Текст1"), 1800, 975, 900, 285);
     label(QStringLiteral("Метка7"), QStringLiteral("V = "), 2760, 990, 360, 255);
-    m_volume = result(QStringLiteral("Объем"), 3120, 960, 1695, 315);
+    m_volume = resultBox(QStringLiteral("Объем"), 3120, 960, 1695, 315);
     m_volume->setToolTip(QStringLiteral("Объем"));
     unitLabel(QStringLiteral("Текст2"), 4800, 975, 1000, 285);
     exitButton(QStringLiteral("Комманда1"), 5880, 930, 1215, 375);

@@ -33,20 +33,20 @@ TARVEL_REGISTER_WINDOW("Конус", Форма5)
     settingsColumn(x, 60, w, QStringLiteral("Метка9"));
     hLine(QStringLiteral("Строка2"), x, 1440, w);
     label(QStringLiteral("Метка4"), QStringLiteral("D1"), 2400, 1530, 360, 255);
-    m_D1 = input(QStringLiteral("Диаметр"), 2760, 1500, 900, 315);
+    m_D1 = inputBox(QStringLiteral("Диаметр"), 2760, 1500, 900, 315);
     label(QStringLiteral("Метка3"), QStringLiteral("D2"), 2400, 1890, 360, 255);
-    m_D2 = input(QStringLiteral("Диаметр0"), 2760, 1860, 900, 315);
+    m_D2 = inputBox(QStringLiteral("Диаметр0"), 2760, 1860, 900, 315);
     m_l3 = label(QStringLiteral("Метка10"), QStringLiteral("D3"), 4440, 1530, 360, 255);
-    m_D3 = input(QStringLiteral("D3"), 4800, 1500, 900, 315);
+    m_D3 = inputBox(QStringLiteral("D3"), 4800, 1500, 900, 315);
     m_l4 = label(QStringLiteral("Метка11"), QStringLiteral("D4"), 4440, 1890, 360, 255);
-    m_D4 = input(QStringLiteral("D4"), 4800, 1860, 900, 315);
+    m_D4 = inputBox(QStringLiteral("D4"), 4800, 1860, 900, 315);
     m_lL = label(QStringLiteral("Метка5"), QStringLiteral("L"), 2400, 2250, 360, 255);
-    m_L = input(QStringLiteral("Длина"), 2760, 2220, 900, 315);
+    m_L = inputBox(QStringLiteral("Длина"), 2760, 2220, 900, 315);
     hLine(QStringLiteral("Строка1"), x, 2595, w);
     hLine(QStringLiteral("Строка3"), x, 2640, w);
     m_angleCaption = label(QStringLiteral("Угол0"), QStringLiteral("Угол при вершине"), 2400, 2700, 2200, 255);
-    m_angle = result(QStringLiteral("Угол"), 2400, 2955, 1600, 315, nullptr, false);
-    m_angle1 = result(QStringLiteral("Угол_1"), 4200, 2955, 1600, 315, nullptr, false);
+    m_angle = resultBox(QStringLiteral("Угол"), 2400, 2955, 1600, 315, nullptr, false);
+    m_angle1 = resultBox(QStringLiteral("Угол_1"), 4200, 2955, 1600, 315, nullptr, false);
     m_area = resultRow(QStringLiteral("Метка6"), QStringLiteral("Площадь"), QStringLiteral("Площадь"),
                        QStringLiteral("Текст1"), x + 120, 3360, 900, 1800, 900);
     m_volume = resultRow(QStringLiteral("Метка7"), QStringLiteral("Объем"), QStringLiteral("Объем"),

@@ -40,8 +40,8 @@ TARVEL_REGISTER_WINDOW("ЦилиндрСр", Форма65)
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         if (i == 1)
             m_dLabel = l;
-        *boxes[i] = input(QString::fromUtf16(names[i]), x + i * 945, y + 270, 855, 315,
-                          i == 3 ? QStringLiteral("-0123456789.,") : kDigits);
+        *boxes[i] = inputBox(QString::fromUtf16(names[i]), x + i * 945, y + 270, 855, 315,
+                          i == 3 ? QStringLiteral("-0123456789.,") : keys::kDecimal);
     }
     y += 690;
     hLine(QStringLiteral("Строка1"), x, y, w);

@@ -27,17 +27,17 @@ TARVEL_REGISTER_WINDOW("Цилиндр", Форма4)
     const double x = 3000, w = 4200;
     double y = settingsColumn(x, 45, w, QStringLiteral("Метка10"));
     label(QStringLiteral("Метка3"), QStringLiteral("D наруж."), x, y + 30, 900, 255);
-    m_D = input(QStringLiteral("Диаметр"), x + 900, y, 1000, 315);
+    m_D = inputBox(QStringLiteral("Диаметр"), x + 900, y, 1000, 315);
     m_dLabel = label(QStringLiteral("Метка4"), QStringLiteral("d вн."), x + 2250, y + 30, 750, 255);
-    m_d = input(QStringLiteral("Диаметр_в"), x + 3000, y, 1000, 315);
+    m_d = inputBox(QStringLiteral("Диаметр_в"), x + 3000, y, 1000, 315);
     y += 390;
     label(QStringLiteral("Метка5"), QStringLiteral(" Длина (L)"), x, y + 30, 900, 255);
-    m_L = input(QStringLiteral("Длина"), x + 900, y, 1000, 315);
+    m_L = inputBox(QStringLiteral("Длина"), x + 900, y, 1000, 315);
     y += 390;
     for (int i = 0; i < 4; ++i) {
         const double ex = x + (i % 2) * 2250, ey = y + (i / 2) * 390;
         m_edgeLabel[i] = label(QStringLiteral("Метка%1").arg(11 + i), QString(), ex, ey + 30, 450, 255);
-        m_edge[i] = input(QStringLiteral("Текст%1").arg(4 + i), ex + 450, ey, 1000, 315);
+        m_edge[i] = inputBox(QStringLiteral("Текст%1").arg(4 + i), ex + 450, ey, 1000, 315);
     }
     y += 840;
     m_area = resultRow(QStringLiteral("Метка6"), QStringLiteral("Площадь"), QStringLiteral("Площадь"),

@@ -33,7 +33,7 @@ double centralAngle(double N)
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/ngon.svg"), 60, 390,
                               239 * 15, 167 * 15);
     auto onDrawing = [&](const QString &name, double x, double y, double w, bool handOff = true) {
-        QLineEdit *b = result(name, x * 15, y * 15, w * 15, 17 * 15, drawing, handOff);
+        QLineEdit *b = resultBox(name, x * 15, y * 15, w * 15, 17 * 15, drawing, handOff);
         b->setFrame(false);
         b->setStyleSheet(QStringLiteral("background: transparent"));
         return b;
@@ -51,9 +51,9 @@ double centralAngle(double N)
         faces << QString::number(n);
     ev::fill(m_N, faces);
     label(QStringLiteral("Метка4"), QStringLiteral("Диаметр вписанной окружности"), x, y + 390, 2450, 480);
-    m_D1 = input(QStringLiteral("D1"), x + w - 1100, y + 390, 1100, 315);
+    m_D1 = inputBox(QStringLiteral("D1"), x + w - 1100, y + 390, 1100, 315);
     label(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, y + 810, 2300, 255);
-    m_h = input(QStringLiteral("h"), x + w - 1100, y + 780, 1100, 315);
+    m_h = inputBox(QStringLiteral("h"), x + w - 1100, y + 780, 1100, 315);
     y = 2970;
     hLine(QStringLiteral("Строка1"), 60, y, 7830);
     hLine(QStringLiteral("Строка2"), 60, y + 45, 7830);

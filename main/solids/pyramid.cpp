@@ -20,7 +20,7 @@ TARVEL_REGISTER_WINDOW("Пирамида", Форма7)
     QLineEdit **boxes[] = {&m_So, &m_Sv, &m_h};
     for (int i = 0; i < 3; ++i) {
         label(QStringLiteral("Метка%1").arg(3 + i), QString::fromUtf16(captions[i]), 120, y + 30, 2300, 255);
-        *boxes[i] = input(QString::fromUtf16(names[i]), boxX, y, 1300, 315);
+        *boxes[i] = inputBox(QString::fromUtf16(names[i]), boxX, y, 1300, 315);
         y += 360;
     }
     hLine(QStringLiteral("Строка1"), 120, y, w);

@@ -56,7 +56,7 @@ QComboBox *SolidFrame::materialBox(double l, double t, double w, double h, QWidg
     m_material = combo(QStringLiteral("Комбо1"), l, t, w, h, true, parent);
     ev::fill(m_material, СписокМатериалов());
     m_material->setToolTip(QStringLiteral("Выберите необходимый материал или введите значение плотности"));
-    filterKeys(m_material, kDigits);
+    filterKeys(m_material, keys::kDecimal);
     return m_material;
 }
 
@@ -89,24 +89,6 @@ double SolidFrame::settingsColumn(double l, double t, double w, const QString &d
     return t + 1395;
 }
 
-QLineEdit *SolidFrame::input(const QString &name, double l, double t, double w, double h,
-                             const QString &allowed, QWidget *parent)
-{
-    QLineEdit *b = text(name, l, t, w, h, parent);
-    filterKeys(b, allowed);
-    return b;
-}
-
-QLineEdit *SolidFrame::result(const QString &name, double l, double t, double w, double h, QWidget *parent,
-                              bool handOff)
-{
-    QLineEdit *b = text(name, l, t, w, h, parent);
-    filterKeys(b, QString());
-    if (handOff)
-        tarvel::handOffOnDoubleClick(b);
-    return b;
-}
-
 QLabel *SolidFrame::unitLabel(const QString &name, double l, double t, double w, double h, QWidget *parent)
 {
     QLabel *lb = label(name, QStringLiteral(" "), l, t, w, h, parent);
@@ -121,7 +103,7 @@ QLineEdit *SolidFrame::resultRow(const QString &labelName, const QString &captio
 {
     QLabel *lb = label(labelName, caption, l, t + 30, labelW, 255, parent);
     lb->setWordWrap(false);
-    QLineEdit *b = result(boxName, l + labelW, t, boxW, 315, parent);
+    QLineEdit *b = resultBox(boxName, l + labelW, t, boxW, 315, parent);
     if (!unitName.isEmpty())
         unitLabel(unitName, l + labelW + boxW + 45, t + 15, unitW, 285, parent);
     return b;
@@ -191,16 +173,6 @@ double SolidFrame::R(double x) const
 double SolidFrame::mass(double V, double rho, double f) const
 {
     return R(chk::mul(chk::mul(V, rho), f));
-}
-
-void SolidFrame::put(QLineEdit *box, double v)
-{
-    box->setText(num::toText(v));
-}
-
-double SolidFrame::val(const QLineEdit *box)
-{
-    return num::parse(box->text());
 }
 
 void SolidFrame::clear(std::initializer_list<QLineEdit *> boxes)

@@ -11,7 +11,6 @@
 
 namespace solids {
 
-inline const QString kDigits = QStringLiteral("0123456789.,");
 inline const QString kSteel = QStringLiteral("Сталь конструкционная");
 inline const QString kBackground = QStringLiteral(":/main/textures/102.png");
 
@@ -33,13 +32,6 @@ public:
     // `w` wide. Returns the top of the free space below it.
     double settingsColumn(double l, double t, double w, const QString &decimalsLabel);
 
-    // An input box with its key filter.
-    QLineEdit *input(const QString &name, double l, double t, double w, double h,
-                     const QString &allowed = kDigits, QWidget *parent = nullptr);
-    // A result box: nothing but Backspace can be typed; a double-click hands
-    // its text to the main window unless the window hands over something else.
-    QLineEdit *result(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr,
-                      bool handOff = true);
     // A unit label beside a result box, one blank until the first result.
     QLabel *unitLabel(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
     // A result row: caption label, result box and (when unitName is given) unit label.
@@ -72,10 +64,6 @@ public:
     double R(double x) const;
     // Mass in kilograms from the unrounded volume: ((V × ρ) × f) rounded.
     double mass(double V, double rho, double f) const;
-    // Writes a number with the general conversion.
-    static void put(QLineEdit *box, double v);
-    // The number a box's text reads as (throws when it is none).
-    static double val(const QLineEdit *box);
     static bool empty(const QLineEdit *box) { return box->text().isEmpty(); }
     static void clear(std::initializer_list<QLineEdit *> boxes);
 

@@ -20,7 +20,7 @@ TARVEL_REGISTER_WINDOW("Сфера", Форма6)
     kind->setPalette(p);
     QRadioButton *diameter = option(QStringLiteral("Опция1"), QStringLiteral("Диаметр"), 120, 90, 1300, 255, kind);
     m_radius = option(QStringLiteral("Опция2"), QStringLiteral("Радиус"), 120, 360, 1300, 255, kind);
-    m_size = input(QStringLiteral("Диаметр"), 1800, y + 180, 1500, 315);
+    m_size = inputBox(QStringLiteral("Диаметр"), 1800, y + 180, 1500, 315);
     y += 720;
     hLine(QStringLiteral("Строка1"), 120, y, w);
     y += 75;

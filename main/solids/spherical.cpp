@@ -16,7 +16,7 @@ SphericalFrame::SphericalFrame(const QString &name, const QString &caption, cons
     double y = settingsColumn(x, 60, w, decimalsLabel);
     for (const Row &r : inputs) {
         label(QString::fromUtf16(r.labelName), QString::fromUtf16(r.caption), x, y + 30, 2250, 255);
-        QLineEdit *b = input(QString::fromUtf16(r.boxName), x + w - 1300, y, 1300, 315);
+        QLineEdit *b = inputBox(QString::fromUtf16(r.boxName), x + w - 1300, y, 1300, 315);
         ev::onChange(b, [this] { emptyResults(); });
         y += 390;
     }

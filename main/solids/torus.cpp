@@ -15,18 +15,18 @@ TARVEL_REGISTER_WINDOW("Тор", Форма38)
     QGroupBox *given = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 60, 30, 3750, 3840);
     picture(QStringLiteral("Изображение1"), QStringLiteral(":/main/solids/torus.svg"), 120, 300, 3510, 3435, given);
     // The boxes sit on the drawing over their dimensions.
-    m_d = input(QStringLiteral("d"), 120 + 150 * 15, 300 + 4 * 15, 700, 285, kDigits, given);
-    m_R = input(QStringLiteral("R"), 120 + 127 * 15, 300 + 104 * 15, 700, 285, kDigits, given);
+    m_d = inputBox(QStringLiteral("d"), 120 + 150 * 15, 300 + 4 * 15, 700, 285, keys::kDecimal, given);
+    m_R = inputBox(QStringLiteral("R"), 120 + 127 * 15, 300 + 104 * 15, 700, 285, keys::kDecimal, given);
 
     const double x = 3960, w = 3300;
     double y = settingsColumn(x, 60, w, QStringLiteral("Метка9"));
     QGroupBox *res = frame(QStringLiteral("Рамка2"), QStringLiteral("Результат"), x, y, w, 1560);
     label(QStringLiteral("Метка3"), QStringLiteral("Объем"), 120, 330, 1400, 255, res);
-    m_V = result(QStringLiteral("V"), 1560, 300, 1620, 315, res);
+    m_V = resultBox(QStringLiteral("V"), 1560, 300, 1620, 315, res);
     label(QStringLiteral("Метка4"), QStringLiteral("Площадь поверхности"), 120, 660, 1400, 480, res);
-    m_S = result(QStringLiteral("S"), 1560, 720, 1620, 315, res);
+    m_S = resultBox(QStringLiteral("S"), 1560, 720, 1620, 315, res);
     label(QStringLiteral("Метка5"), QStringLiteral("Масса"), 120, 1170, 1400, 255, res);
-    m_M = result(QStringLiteral("M"), 1560, 1140, 1620, 315, res);
+    m_M = resultBox(QStringLiteral("M"), 1560, 1140, 1620, 315, res);
     computeButton(x, y + 1710, 1400, 375);
     exitButton(QStringLiteral("Комманда2"), x + w - 1400, y + 1710, 1400, 375);
 

@@ -23,10 +23,10 @@ TARVEL_REGISTER_WINDOW("Трапеция", Форма60)
     QLabel *drawing = picture(QStringLiteral("Рисунок1"), QStringLiteral(":/main/solids/trapezoid.svg"), 60, 390,
                               231 * 15, 203 * 15);
     // The four sizes sit on the drawing at their dimensions.
-    m_e = input(QStringLiteral("Текст1"), 26 * 15, 20 * 15, 52 * 15, 285, kDigits, drawing);
-    m_t = input(QStringLiteral("Текст2"), 89 * 15, 20 * 15, 52 * 15, 285, kDigits, drawing);
-    m_c = input(QStringLiteral("Текст3"), 176 * 15, 20 * 15, 52 * 15, 285, kDigits, drawing);
-    m_b = input(QStringLiteral("Текст4"), 89 * 15, 162 * 15, 52 * 15, 285, kDigits, drawing);
+    m_e = inputBox(QStringLiteral("Текст1"), 26 * 15, 20 * 15, 52 * 15, 285, keys::kDecimal, drawing);
+    m_t = inputBox(QStringLiteral("Текст2"), 89 * 15, 20 * 15, 52 * 15, 285, keys::kDecimal, drawing);
+    m_c = inputBox(QStringLiteral("Текст3"), 176 * 15, 20 * 15, 52 * 15, 285, keys::kDecimal, drawing);
+    m_b = inputBox(QStringLiteral("Текст4"), 89 * 15, 162 * 15, 52 * 15, 285, keys::kDecimal, drawing);
 
     const double x = 3690, w = 3600;
     double y = settingsColumn(x, 60, w, QStringLiteral("Метка9"));
@@ -35,7 +35,7 @@ TARVEL_REGISTER_WINDOW("Трапеция", Форма60)
     QComboBox *decimals = control<QComboBox>(QStringLiteral("Комбо3"));
     filterKeys(decimals, QString());
     label(QStringLiteral("Метка3"), QStringLiteral("Высота призмы"), x, y + 30, 2300, 255);
-    m_h = input(QStringLiteral("h"), x + w - 1100, y, 1100, 315);
+    m_h = inputBox(QStringLiteral("h"), x + w - 1100, y, 1100, 315);
     y += 420;
     hLine(QStringLiteral("Строка2"), x, y, w);
     y += 90;
