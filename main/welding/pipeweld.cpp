@@ -9,11 +9,30 @@
 #include "shell/numtext.h"
 
 #include <QGroupBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TARVEL_REGISTER_WINDOW("Трубы", Форма44)
 
 namespace {
 const QString kDecimalKeys = QStringLiteral("1234567890.,");
+
+// A button that shows its picture in place of its caption; the caption stays
+// its text.
+class PictureButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
+};
 } // namespace
 
 Форма44::Форма44() : WeldFrame(QStringLiteral("Форма44"), QStringLiteral("Расчет для труб"), 6990, 7170)
@@ -65,8 +84,11 @@ const QString kDecimalKeys = QStringLiteral("1234567890.,");
     label(QStringLiteral("Метка11"), QStringLiteral("- расход электродов, кг"), 1200, 600, 2200, 285, f2);
     Текст8 = resultBox(QStringLiteral("Текст8"), 3480, 600, 1095, 285, f2);
     label(QStringLiteral("Метка14"), QStringLiteral("- и проволоки, кг"), 4680, 600, 1500, 285, f2);
-    QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 5400, 240, 1215, 375, f2);
-    quit->setText(QString());
+    auto *quit = new PictureButton(QStringLiteral("Выход"), f2);
+    quit->setObjectName(QStringLiteral("Комманда2"));
+    quit->setGeometry(tarvel::twRect(5400, 240, 1215, 375));
+    quit->setAutoDefault(false);
+    ev::onClick(quit, [this] { close(); });
     quit->setIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/welding/exit.svg"), QSize(75, 21))));
     quit->setIconSize(QSize(75, 21));
     tarvel::setBackColor(quit, QColor(224, 224, 128));

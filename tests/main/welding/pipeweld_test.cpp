@@ -160,6 +160,18 @@ private slots:
         QCOMPARE(wt::read(w, kResults), QStringLiteral("Текст6=7,9;Текст7=0,017;Текст8=0,012"));
     }
 
+    // The exit button shows a picture of its word and closes the window.
+    void exitButton()
+    {
+        auto *quit = gt::get<QPushButton>(w, "Комманда2");
+        QCOMPARE(quit->text(), QStringLiteral("Выход"));
+        QVERIFY(!quit->icon().isNull());
+        QPointer<QWidget> gone = w;
+        gt::click(w, "Комманда2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gone.isNull());
+    }
+
     void handsOffResults()
     {
         gt::click(w, "Комманда1");
