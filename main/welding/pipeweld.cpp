@@ -104,6 +104,11 @@ protected:
         });
     ev::onClick(go, [this] { AA(); });
 
+    const QList<QWidget *> tabs{Комбо1, Комбо3, Комбо4, Текст5, Комбо5, Комбо2, Текст1, Текст2, Текст3,
+                                Текст4, go,     Текст6, Текст7, m_type, m_brand, m_wire, Текст8, quit};
+    for (qsizetype i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
+
     // Load.
     Комбо1->setEditText(QStringLiteral("С17"));
     loadDefaults();

@@ -36,6 +36,9 @@ private slots:
         QVERIFY(shown(w, "РисунокС17") && !shown(w, "РисунокС8") && !shown(w, "РисунокС2"));
         QCOMPARE(wt::read(w, kResults), QStringLiteral("Текст6=;Текст7=;Текст8="));
         QCOMPARE(gt::boxTexts(), QString());
+        // Tab goes from the inputs to "Считать", the results and the lists.
+        QCOMPARE(gt::get<QWidget>(w, "Текст4")->nextInFocusChain(), gt::get<QWidget>(w, "Комманда1"));
+        QCOMPARE(gt::get<QWidget>(w, "Комманда1")->nextInFocusChain(), gt::get<QWidget>(w, "Текст6"));
     }
 
     void computes_data()
