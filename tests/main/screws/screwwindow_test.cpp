@@ -185,6 +185,9 @@ private slots:
         // Drilled end: the whole length threaded, plus the head.
         // (pi/4 * 7,188101^2 * 20 * 7,85 / 10^6 + 0,0035168) * 1000 = 9.8878
         QTest::newRow("1485 М8 L20") << "1485" << "М8" << "20" << "сталь" << "1000" << "9,89";
+        // The thirteen-character head mass 0,00116846896 enters as 0,00116846:
+        // (pi/4 * 5,350481^2 * 5 * 7,85 / 10^6 + 0,00116846) * 10^9 = 2050960.96
+        QTest::newRow("17475 М6 head mass cut") << "17475" << "М6" << "8" << "сталь" << "1000000000" << "2050961";
         QTest::newRow("100 kg and more whole") << "11738" << "М36" << "200" << "сталь" << "1000" << "2058";
     }
     void masses()
