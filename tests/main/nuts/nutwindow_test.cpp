@@ -161,6 +161,9 @@ private slots:
             if (!expected[i].isEmpty())
                 QCOMPARE(gt::text(w, names[i]), expected[i]);
         QCOMPARE(gt::text(w, "Метка9"), thread);
+        if (thread == "М1" || thread == "М48")
+            QCOMPARE(gt::text(w, "Параметр1"), thread == "М1" ? QStringLiteral("S3,2H0,8M0,05")
+                                                              : QStringLiteral("S 75H 71M1780,7"));
         QVERIFY(shown(w, version == "Опция1" ? "Изображение1" : version == "Опция2" ? "Изображение2" : "Изображение8"));
         QCOMPARE(gt::boxTexts(), QString());
     }
@@ -237,11 +240,15 @@ private slots:
         const char *drawings[] = {"И_3032", "И_6393", "И_8918", "И_11860", "И_11871"};
         const char *thumbs[] = {"Изображение3", "Изображение4", "Изображение5", "Изображение6", "Изображение7"};
         const char *numbers[] = {"Метка13", "Метка11", "Метка14", "Метка15", "Метка12"};
+        // Each kind's first row as the window keeps it: Latin "M" before the
+        // mass of the first three kinds, Cyrillic "М" before that of the last two.
+        const char *rows[] = {"D 7L 20H 8M1,52", "D 18H 8M9,55", "D 6S10H 9M0,005", "S5,5H7,5М0,875", "D 16H 4М1,56"};
         for (int i = 4; i >= 0; --i) {
             QTest::mouseClick(gt::get<QWidget>(w, i % 2 ? thumbs[i] : numbers[i]), Qt::LeftButton);
             QVERIFY(gt::get<QRadioButton>(w, kKindOptions[i])->isChecked());
             QCOMPARE(wt::items(w, "DD2").size(), counts[i]);
             QCOMPARE(gt::text(w, "DD2"), QString::fromUtf8(firsts[i]));
+            QCOMPARE(gt::text(w, "Параметр2"), QString::fromUtf8(rows[i]));
             QCOMPARE(gt::text(w, "Метка16"), i == 2 ? QStringLiteral("Обозначение") : QStringLiteral("Резьба"));
             for (int j = 0; j < 5; ++j)
                 QCOMPARE(shown(w, drawings[j]), i == j);
