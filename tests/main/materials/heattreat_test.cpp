@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -25,6 +26,7 @@ private slots:
     void initTestCase() { gt::init(); }
     void init()
     {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         gt::clearBoxes();
         w = wt::fresh<Форма30>();
     }
@@ -296,6 +298,29 @@ private slots:
         QCOMPARE(hardnessResults(w), QStringLiteral("Метка7=HRC;Текст2=36,1;Метка8=HB;Текст3=323"));
         wt::choose(w, "Опция3");
         QCOMPARE(wt::read(w, "Метка6;Метка7;Метка8"), QStringLiteral("Метка6=HB;Метка7=HRC;Метка8=HSD"));
+    }
+
+    void pointLocale()
+    {
+        // Under a point locale the point is the separator, and the mask's
+        // separator follows it.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        wt::close<Форма30>();
+        w = wt::fresh<Форма30>();
+        gt::pick(w, "Комбо4", "температура, °");
+        wt::fill(w, "Текст6=1000;Текст8=250");
+        gt::click(w, "Комманда4");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("3."));
+        gt::setText(w, "Текст8", "100.5");
+        gt::click(w, "Комманда4");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("1.206"));
+        gt::setText(w, "Текст1", "31.2");
+        gt::click(w, "Комманда1");
+        QCOMPARE(wt::read(w, "Текст2;Текст3"), QStringLiteral("Текст2=44.8;Текст3=281"));
+        gt::setText(w, "Текст4", "10,5");
+        gt::click(w, "Комманда3");
+        QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
+        QVERIFY(gt::boxTexts().endsWith(QStringLiteral("применяете точку, а не запятую!")));
     }
 
     void keyFilters()
