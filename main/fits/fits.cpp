@@ -279,16 +279,11 @@ void Форма28::AA()
                 if (qs(fits::kLowerLetters[i]) == letter) {
                     ei = r.ei[i];
                     found = true;
-                    // "k" has its fundamental deviation in qualities 4 to 7 only;
-                    // up to 3 mm the window gives k5 and k6 alone.
+                    // "k" has its fundamental deviation in qualities 4 to 7 only.
                     if (letter == QLatin1String("k")) {
                         const double q = val(Комбо1->currentText());
-                        if (size == qs(fits::kIntervals[0])) {
-                            if (q != 5 && q != 6)
-                                ei = fits::kNoValue;
-                        } else if (q != 5 && q != 6 && q != 7) {
+                        if (q != 5 && q != 6 && q != 7)
                             ei = 0;
-                        }
                     }
                     // Up to 3 mm the window gives no m7 field.
                     if (letter == QLatin1String("m") && size == qs(fits::kIntervals[0]) &&

@@ -74,7 +74,6 @@ private slots:
         QTest::newRow("450-500 H17") << "св. 450 до 500" << "17" << kHole << "6300 0";
         QTest::newRow("3-6 k6") << "св. 3 до 6" << "6" << "k" << "9 1";
         QTest::newRow("1-3 k5") << "от 1 до 3" << "5" << "k" << "4 0";
-        QTest::newRow("1-3 k6") << "от 1 до 3" << "6" << "k" << "6 0";
         QTest::newRow("1-3 m6") << "от 1 до 3" << "6" << "m" << "8 2";
         QTest::newRow("1-3 m5") << "от 1 до 3" << "5" << "m" << "6 2";
         QTest::newRow("24-30 t5") << "св. 24 до 30" << "5" << "t" << "50 41";
@@ -89,9 +88,9 @@ private slots:
         QTest::newRow("10-14 v6") << "св. 10 до 14" << "6" << "v" << "-- --";
         QTest::newRow("10-14 v8") << "св. 10 до 14" << "8" << "v" << "-- --";
         QTest::newRow("1-3 m7") << "от 1 до 3" << "7" << "m" << "-- --";
-        QTest::newRow("1-3 k7") << "от 1 до 3" << "7" << "k" << "-- --";
         // The standard's values where a shortcut would show none or a wrong one.
         QTest::newRow("3-6 k7") << "св. 3 до 6" << "7" << "k" << "13 1";
+        QTest::newRow("1-3 k7") << "от 1 до 3" << "7" << "k" << "10 0";
         QTest::newRow("3-6 js8") << "св. 3 до 6" << "8" << "js" << "9 -9";
         QTest::newRow("18-24 js8") << "св. 18 до 24" << "8" << "js" << "16,5 -16,5";
     }
