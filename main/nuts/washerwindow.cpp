@@ -212,9 +212,12 @@ void ФормаШайбы::AA()
     trap([this] {
         // 4. Density.
         const double rho = density(Комбо2->currentText());
-        // 5. Dimensions from the size row; with no row nothing is shown.
+        // 5. Dimensions from the size row; with no row nothing is shown, nor
+        // when the diameter or type was shortened in its box after the row
+        // was written: the row is then that of another washer.
         const QString row = Параметры->text();
-        if (row.isEmpty()) {
+        if (row.isEmpty() ||
+            row != washers::row(chosen(Опция1, Опция2, Опция4), Комбо1->currentText(), DD->currentText())) {
             empty({Текст1, Текст2, Текст3, Текст7, Текст8});
             return;
         }
