@@ -36,6 +36,14 @@ private:
     std::function<void()> m_h;
 };
 
+// The change of text that a pick from the list makes before the pick itself
+// is reported: the text is then the item at the current index. The pick's own
+// handler computes, so the change runs nothing.
+bool pickedText(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
+}
+
 } // namespace
 
 ФормаШайбы::ФормаШайбы() : FastenerFrame(QStringLiteral("ФормаШайбы"), QStringLiteral("Шайбы"), 6600, 4440)
@@ -123,7 +131,10 @@ private:
         Параметр();
         AA();
     });
-    ev::onChange(Комбо2, [this] { AA(); });
+    ev::onChange(Комбо2, [this] {
+        if (!pickedText(Комбо2))
+            AA();
+    });
     ev::onPick(Комбо2, [this] { AA(); });
     ev::onChange(Текст6, [this] { AA(); });
 

@@ -382,6 +382,22 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A pick from the material list is one event: with the standard emptied
+    // the hex nut asks once, and the special nut is computed.
+    void materialPickAsksOnce()
+    {
+        gt::setText(w, "Комбо1", "");
+        gt::pick(w, "Комбо2", "латунь");
+        QCOMPARE(gt::boxTexts(), QStringLiteral("Уточните номер ГОСТа"));
+        QCOMPARE(gt::text(w, "Текст2"), QStringLiteral("1,642"));
+        gt::clearBoxes();
+        // A density typed after a pick still computes at every key.
+        gt::pick(w, "Комбо1", "5915-70");
+        gt::setText(w, "Комбо2", "7,85");
+        QCOMPARE(wt::read(w, "Текст1;Текст2"), QStringLiteral("Текст1=62,6;Текст2=1,52"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст1");

@@ -231,6 +231,23 @@ private slots:
         QVERIFY(!gt::text(w, "Текст7").isEmpty() && !gt::text(w, "Текст8").isEmpty());
     }
 
+    // A pick from the material list is one event: with the quantity emptied
+    // it asks once.
+    void materialPickAsksOnce()
+    {
+        gt::setText(w, "Текст6", "");
+        gt::clearBoxes();
+        gt::pick(w, "Комбо2", "латунь");
+        QCOMPARE(gt::boxTexts(), QStringLiteral("Уточните количество"));
+        gt::clearBoxes();
+        gt::setText(w, "Текст6", "1000");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("0,0403"));
+        // A density typed after a pick still computes at every key.
+        gt::setText(w, "Комбо2", "2,7946");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("0,0133"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст7");
