@@ -262,6 +262,24 @@ QStringList registeredKeys()
     return registry().keys();
 }
 
+void ToolWindow::setClientTw(double widthTw, double heightTw)
+{
+    setFixedSize(px(widthTw), px(heightTw));
+}
+
+void ToolWindow::useWindowFace()
+{
+    setFont(windowFace(font()));
+}
+
+QFont windowFace(const QFont &base, double originalPoints, bool bold)
+{
+    QFont f = base;
+    f.setBold(bold);
+    f.setPointSizeF(originalPoints * 7.5 / 8.25);
+    return f;
+}
+
 QLineEdit *ToolWindow::inputBox(const QString &name, double l, double t, double w, double h,
                                 const QString &allowed, QWidget *parent)
 {
