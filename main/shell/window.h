@@ -44,6 +44,8 @@ public:
 
     // Outer size in twips, as the window's definition gives it.
     void setOuterTw(double widthTw, double heightTw);
+    // Outer height alone in twips, for windows whose height changes at run time.
+    void setOuterHeightTw(double heightTw);
 
     // Tiled background, drawn row by row from the top left corner.
     void setTexture(const QString &resource);
