@@ -79,9 +79,9 @@ void SectionFrame::recompute()
     try {
         compute();
     } catch (const chk::DataError &) {
-        failed();
         if (!m_silent)
             ОшибкаДанных();
+        failed();
     }
 }
 
@@ -177,6 +177,8 @@ void SectionFrame::switchMode(bool mass)
             m_quiet = false;
         }
     }
+    if (m_switch.relabel)
+        m_switch.relabel(mass);
     if (m_switch.after)
         m_switch.after();
     // Every switch recomputes, so no result of the old mode stands under the

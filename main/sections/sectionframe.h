@@ -70,8 +70,8 @@ public:
     SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw);
 
     // The window's compute procedure, run under the error trap: a failure
-    // first runs failed(), then shows the input-error box (or nothing, for a
-    // window whose computation fails silently).
+    // shows the input-error box (or nothing, for a window whose computation
+    // fails silently), then runs failed().
     void recompute();
 
     bool massMode() const;
@@ -116,6 +116,9 @@ protected:
         std::optional<QString> lengthInLengthMode;   // nullopt: the box keeps its text
         bool lowerCase = false;              // "длина, мм" / "масса, кг"
         std::function<void()> after;         // extra step of a window, before the recompute
+        // A window's own captions for the new mode (true: mass from length),
+        // written after the length box, in place of the captions above.
+        std::function<void(bool mass)> relabel;
     };
     void makeModeOptions(const ModeSwitch &sw, double l1, double t1, double w1, double h1, double l2, double t2,
                          double w2, double h2, QWidget *parent = nullptr);

@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::newRow("steel") << "Тр_круг" << "Форма15" << "Трубы стальные" << "Комманда2" << "L";
         QTest::newRow("stainless") << "Trub_ns" << "Форма29" << "Трубы" << "Комманда1" << "Текст1";
+        QTest::newRow("profile") << "Тр_проф" << "Форма67" << "Трубы профильные" << "Комманда2" << "Текст5";
     }
     void opensOnce()
     {
