@@ -31,9 +31,12 @@ QStringList wallsFor(const QString &diameter)
     const Diameter *d = tarvel::findRow(kDiameters, diameter);
     if (!d)
         return out;
+    // The bounds are our own texts with the decimal comma, whatever the
+    // user's settings.
     const QString range = qs(d->range);
-    const double smallest = num::parse(tarvel::columns(range, 1, 3));
-    const double largest = num::parse(tarvel::columns(range, 5, 8));
+    const auto bound = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double smallest = bound(tarvel::columns(range, 1, 3));
+    const double largest = bound(tarvel::columns(range, 5, 8));
     for (double w : kWalls)
         if (largest >= w && smallest <= w)
             out << wallText(w);

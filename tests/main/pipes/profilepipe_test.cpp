@@ -4,6 +4,7 @@
 #include "shell/numtext.h"
 #include "windowtest.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 using pipes::profile::Type;
@@ -54,7 +55,11 @@ class ProfilePipeTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { wt::close<Форма67>(); }
+    void cleanup()
+    {
+        wt::close<Форма67>();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
 
     void opening()
     {
@@ -509,6 +514,24 @@ private slots:
         area->end(false);
         QTest::keyClicks(area, "7");
         QCOMPARE(area->text().right(1), QString("7"));
+    }
+
+    // The areas reach the relay box through the locale's conversion; the
+    // window's own comma texts then fail with the input-error box, never
+    // worse.
+    void pointLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = wt::fresh<Форма67>();
+        wt::choose(w, "Опция0");
+        QCOMPARE(gt::text(w, "Текст10"), QString("2.57"));
+        QCOMPARE(gt::text(w, "Текст7"), QString("257"));
+        wt::choose(w, "Опция1");
+        pickItem(w, " 20 x 2");
+        QCOMPARE(gt::text(w, "Текст7"), QString("137.1"));
+        pickItem(w, " 15 x 1,5");
+        QCOMPARE(gt::text(w, "Текст7"), QString());
+        QVERIFY(gt::boxTexts().contains(ОшибкаДанныхТекст()));
     }
 
     void handOff()

@@ -3,6 +3,8 @@
 #include "shell/tables.h"
 #include "windowtest.h"
 
+#include <QLocale>
+
 namespace {
 // Chooses a list item by its exact text, as a click would.
 void chooseItem(const QWidget *w, const QString &list, const QString &item)
@@ -20,7 +22,11 @@ class StainlessPipeTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { wt::close<Форма29>(); }
+    void cleanup()
+    {
+        wt::close<Форма29>();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
 
     void opening()
     {
@@ -243,6 +249,18 @@ private slots:
             QTest::keyClicks(box, "7a,");
             QCOMPARE(box->text(), before);
         }
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
+    // Under a point locale the window opens quietly; the fractional walls
+    // follow the locale, the whole walls below 10 keep their own texts, and
+    // the densities, written with a comma, fail silently.
+    void pointLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = wt::fresh<Форма29>();
+        QCOMPARE(wt::items(w, "Список2"), QStringList({"0.2", "0.3", "0.4", "0.5", "0.6", "0.8", "1,0"}));
+        QCOMPARE(gt::text(w, "Текст3"), QString());
         QCOMPARE(gt::boxTexts(), QString());
     }
 
