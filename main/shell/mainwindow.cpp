@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -113,6 +115,34 @@ QPointer<Форма1> &theMainWindow()
 
 } // namespace
 
+namespace {
+// The menu bar's groups sit closer together than the platform style puts
+// them, so that all nine fit the standard width of the window, each one
+// click away (no overflow button).
+class CompactMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric m, const QStyleOption *opt, const QWidget *w) const override
+    {
+        if (m == PM_MenuBarItemSpacing)
+            return 0;
+        if (m == PM_MenuBarHMargin)
+            return 1;
+        return QProxyStyle::pixelMetric(m, opt, w);
+    }
+
+    QSize sizeFromContents(ContentsType t, const QStyleOption *opt, const QSize &size,
+                           const QWidget *w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(t, opt, size, w);
+        if (t == CT_MenuBarItem)
+            s.setWidth(size.width() + 8);
+        return s;
+    }
+};
+} // namespace
+
 Форма1::Форма1()
     : ToolWindow(QStringLiteral("Форма1"), QStringLiteral("Тарвель"), 7000, 3650)
 {
@@ -124,6 +154,14 @@ QPointer<Форма1> &theMainWindow()
     m_menu = new QMenuBar(this);
     m_menu->setObjectName(QStringLiteral("МенюГлавное"));
     m_menu->setNativeMenuBar(false);
+    if (QStyle *base = QStyleFactory::create(QApplication::style()->name())) {
+        auto *compact = new CompactMenuBarStyle(base);
+        compact->setParent(m_menu);
+        m_menu->setStyle(compact);
+    }
+    QFont menuFont = m_menu->font();
+    menuFont.setPointSizeF(7.5);
+    m_menu->setFont(menuFont);
     lay->setMenuBar(m_menu);
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("Калькулятор"));

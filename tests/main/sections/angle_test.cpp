@@ -1,5 +1,5 @@
 // Angle window: kinds, dimensions, masses and lengths of hot-rolled angles.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/angle.h"
 #include "shell/helpers.h"
 
@@ -10,14 +10,14 @@ class AngleTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма17>(); }
+    void cleanup() { wt::close<Форма17>(); }
 
     void opensWithFirstEqualAngle()
     {
-        auto *w = st::open<Форма17>();
+        auto *w = wt::fresh<Форма17>();
         QCOMPARE(gt::boxTexts(), QString());
         QVERIFY(gt::get<QRadioButton>(w, "Опция3")->isChecked());
-        QCOMPARE(st::items(w, "N").size(), 84);
+        QCOMPARE(wt::items(w, "N").size(), 84);
         QCOMPARE(gt::text(w, "N"), QString("2 (3)"));
         QCOMPARE(gt::text(w, "b"), QString("20"));
         QCOMPARE(gt::text(w, "b1"), QString("20"));
@@ -54,11 +54,11 @@ private slots:
         QFETCH(QString, K);
         QFETCH(QString, dims);
         QFETCH(QString, result);
-        auto *w = st::open<Форма17>();
+        auto *w = wt::fresh<Форма17>();
         if (unequal)
-            st::choose(w, "Опция4");
+            wt::choose(w, "Опция4");
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, "N", item);
         gt::setText(w, "L", L);
         gt::setText(w, "K", K);
@@ -71,17 +71,17 @@ private slots:
 
     void kindSwitchStartsAtFirstItem()
     {
-        auto *w = st::open<Форма17>();
-        st::choose(w, "Опция4");
-        QCOMPARE(st::items(w, "N").size(), 62);
+        auto *w = wt::fresh<Форма17>();
+        wt::choose(w, "Опция4");
+        QCOMPARE(wt::items(w, "N").size(), 62);
         QCOMPARE(gt::text(w, "N"), QString("2,5/1,6 (3)"));
         QCOMPARE(gt::text(w, "b"), QString("25"));
         QCOMPARE(gt::text(w, "b1"), QString("16"));
         QCOMPARE(gt::text(w, "Масса"), QString("0,91"));
         gt::pick(w, "N", "20/12,5 (16)");
-        st::choose(w, "Опция3");
+        wt::choose(w, "Опция3");
         QCOMPARE(gt::text(w, "N"), QString("2 (3)"));
-        st::choose(w, "Опция4");
+        wt::choose(w, "Опция4");
         QCOMPARE(gt::text(w, "N"), QString("2,5/1,6 (3)"));
         QCOMPARE(gt::boxTexts(), QString());
     }
@@ -90,17 +90,17 @@ private slots:
     // recomputes; no input-error box the user did not cause.
     void modeSwitchShowsNoError()
     {
-        auto *w = st::open<Форма17>();
+        auto *w = wt::fresh<Форма17>();
         gt::pick(w, "N", "5 (5)");
         QCOMPARE(gt::text(w, "Масса"), QString("3,77"));
-        st::choose(w, "Опция2");
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(gt::text(w, "Метка1"), QString("Длина, мм"));
         QCOMPARE(gt::text(w, "Метка7"), QString("Масса, кг"));
         QCOMPARE(gt::text(w, "L"), QString("1"));
         QCOMPARE(gt::text(w, "Масса"), QString("265"));
         QVERIFY(gt::get<QRadioButton>(w, "Опция3")->isChecked());   // the kind stays
-        st::choose(w, "Опция1");
+        wt::choose(w, "Опция1");
         QCOMPARE(gt::text(w, "L"), QString("1000"));
         QCOMPARE(gt::text(w, "Масса"), QString("3,77"));
         QCOMPARE(gt::boxTexts(), QString());
@@ -120,9 +120,9 @@ private slots:
         QFETCH(bool, lengthMode);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        auto *w = st::open<Форма17>();
+        auto *w = wt::fresh<Форма17>();
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         const QString before = gt::text(w, "Масса");
         gt::clearBoxes();
         gt::setText(w, box, text);
@@ -134,10 +134,10 @@ private slots:
     // Every designation agrees with the legs and thickness of its row.
     void designationsMatchRows()
     {
-        auto *w = st::open<Форма17>();
-        QStringList all = st::items(w, "N");
-        st::choose(w, "Опция4");
-        all += st::items(w, "N");
+        auto *w = wt::fresh<Форма17>();
+        QStringList all = wt::items(w, "N");
+        wt::choose(w, "Опция4");
+        all += wt::items(w, "N");
         QCOMPARE(all.size(), int(std::size(sections::angle::kAngles)));
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
         const QRegularExpression re(QStringLiteral("^([0-9,]+)(?:/([0-9,]+))? \\(([0-9,]+)\\)$"));

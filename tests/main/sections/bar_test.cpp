@@ -1,5 +1,5 @@
 // Bar window: areas and masses of round, hexagon and square bars.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/bar.h"
 #include "shell/helpers.h"
 
@@ -8,7 +8,7 @@ class BarTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма14>(); }
+    void cleanup() { wt::close<Форма14>(); }
 
     void compute_data()
     {
@@ -45,10 +45,10 @@ private slots:
         QFETCH(QString, K);
         QFETCH(QStringList, areas);
         QFETCH(QStringList, results);
-        auto *w = st::open<Форма14>();
+        auto *w = wt::fresh<Форма14>();
         QCOMPARE(gt::boxTexts(), QString());
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::setText(w, "Комбо1", material);
         gt::setText(w, "d", d);
         gt::setText(w, "L", L);
@@ -62,11 +62,11 @@ private slots:
 
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма14>();
-        st::choose(w, "Опция2");
+        auto *w = wt::fresh<Форма14>();
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "Метка6"), QString("Длина, мм"));
         QCOMPARE(gt::text(w, "M1"), QString("16"));
-        st::choose(w, "Опция1");
+        wt::choose(w, "Опция1");
         QCOMPARE(gt::text(w, "Метка6"), QString("Масса, кг"));
         QCOMPARE(gt::text(w, "M1"), QString("61,654"));
         QCOMPARE(gt::boxTexts(), QString());
@@ -74,8 +74,8 @@ private slots:
 
     void quantityZeroInLengthMode()
     {
-        auto *w = st::open<Форма14>();
-        st::choose(w, "Опция2");
+        auto *w = wt::fresh<Форма14>();
+        wt::choose(w, "Опция2");
         gt::clearBoxes();
         gt::setText(w, "K", "0");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
@@ -86,7 +86,7 @@ private slots:
 
     void emptiedDiameterChangesNothing()
     {
-        auto *w = st::open<Форма14>();
+        auto *w = wt::fresh<Форма14>();
         gt::setText(w, "d", "");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
         QCOMPARE(gt::text(w, "S1"), QString("78,54"));

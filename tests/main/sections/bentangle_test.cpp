@@ -1,5 +1,5 @@
 // Bent angle window: "не выбрано", fixed-column items, areas and masses.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/bentangle.h"
 #include "shell/helpers.h"
 
@@ -22,14 +22,14 @@ class BentAngleTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма42>(); }
+    void cleanup() { wt::close<Форма42>(); }
 
     void opensWithNothingChosen()
     {
-        auto *w = st::open<Форма42>();
+        auto *w = wt::fresh<Форма42>();
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(gt::text(w, "N"), QString("не выбрано"));
-        QCOMPARE(st::items(w, "N").size(), 19);
+        QCOMPARE(wt::items(w, "N").size(), 19);
         QCOMPARE(gt::text(w, "Метка1"), QString("b  -  s  -  R"));
         for (const char *box : {"b", "b1", "S", "R1", "FF", "MM"})
             QCOMPARE(gt::text(w, box), QString());
@@ -65,11 +65,11 @@ private slots:
         QFETCH(bool, lengthMode);
         QFETCH(QString, item);
         QFETCH(QString, MM);
-        auto *w = st::open<Форма42>();
-        st::choose(w, kind);
-        st::choose(w, group);
+        auto *w = wt::fresh<Форма42>();
+        wt::choose(w, kind);
+        wt::choose(w, group);
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, "N", item);
         const QStringList dims{gt::text(w, "b"), gt::text(w, "b1"), gt::text(w, "S"), gt::text(w, "R1")};
         QTEST(dims.join('|'), "dims");
@@ -81,17 +81,17 @@ private slots:
 
     void optionClicksClearTheChoice()
     {
-        auto *w = st::open<Форма42>();
+        auto *w = wt::fresh<Форма42>();
         gt::pick(w, "N", " 36 - 3   - 4 ");
         QCOMPARE(gt::text(w, "MM"), QString("1,57"));
-        st::choose(w, "Опция4");
+        wt::choose(w, "Опция4");
         QCOMPARE(gt::text(w, "N"), QString("не выбрано"));
-        QCOMPARE(st::items(w, "N").size(), 13);
+        QCOMPARE(wt::items(w, "N").size(), 13);
         QCOMPARE(gt::text(w, "Метка1"), QString("b  -  b1 -  s  -  R"));
         for (const char *box : {"b", "b1", "S", "R1", "FF", "MM"})
             QCOMPARE(gt::text(w, box), QString());
-        st::choose(w, "Опция6");
-        QCOMPARE(st::items(w, "N").size(), 9);
+        wt::choose(w, "Опция6");
+        QCOMPARE(wt::items(w, "N").size(), 9);
         QCOMPARE(gt::boxTexts(), QString());
     }
 
@@ -99,20 +99,20 @@ private slots:
     // not left empty (nor stale) after the switch.
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма42>();
+        auto *w = wt::fresh<Форма42>();
         gt::pick(w, "N", " 36 - 3   - 4 ");
-        st::choose(w, "Опция2");
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "Метка3"), QString("длина, мм"));
         QCOMPARE(gt::text(w, "L"), QString("1"));
         QCOMPARE(gt::text(w, "MM"), QString("637"));
-        st::choose(w, "Опция1");
+        wt::choose(w, "Опция1");
         QCOMPARE(gt::text(w, "MM"), QString("1,57"));
         QCOMPARE(gt::boxTexts(), QString());
     }
 
     void typedTexts()
     {
-        auto *w = st::open<Форма42>();
+        auto *w = wt::fresh<Форма42>();
         gt::pick(w, "N", " 36 - 3   - 4 ");
         // A typed text waits for the next compute; cut pieces that are no
         // numbers bring up the input-error box and keep FF and MM.
@@ -132,9 +132,9 @@ private slots:
 
     void quantityZeroInLengthMode()
     {
-        auto *w = st::open<Форма42>();
+        auto *w = wt::fresh<Форма42>();
         gt::pick(w, "N", " 36 - 3   - 4 ");
-        st::choose(w, "Опция2");
+        wt::choose(w, "Опция2");
         gt::setText(w, "K", "0");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
         QCOMPARE(gt::text(w, "FF"), QString("199,9"));

@@ -1,5 +1,5 @@
 // Bent channel window: fixed-column items, kinds, steel groups, areas, masses.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/bentchannel.h"
 #include "shell/helpers.h"
 
@@ -29,13 +29,13 @@ class BentChannelTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма25>(); }
+    void cleanup() { wt::close<Форма25>(); }
 
     void opensWithFirstChannel()
     {
-        auto *w = st::open<Форма25>();
+        auto *w = wt::fresh<Форма25>();
         QCOMPARE(gt::boxTexts(), QString());
-        QCOMPARE(st::items(w, "N").size(), 173);
+        QCOMPARE(wt::items(w, "N").size(), 173);
         QCOMPARE(gt::text(w, "N"), QString(" 25  -   26  -  2    -   3"));
         QCOMPARE(gt::text(w, "h"), QString(" 25"));
         QCOMPARE(gt::text(w, "b"), QString(" 26"));
@@ -78,11 +78,11 @@ private slots:
         QFETCH(QString, K);
         QFETCH(QString, FF);
         QFETCH(QString, MM);
-        auto *w = st::open<Форма25>();
-        st::choose(w, kind);
-        st::choose(w, group);
+        auto *w = wt::fresh<Форма25>();
+        wt::choose(w, kind);
+        wt::choose(w, group);
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, "N", item);
         gt::setText(w, "L", L);
         gt::setText(w, "K", K);
@@ -96,8 +96,8 @@ private slots:
 
     void unequalKind()
     {
-        auto *w = st::open<Форма25>();
-        st::choose(w, "Опция4");
+        auto *w = wt::fresh<Форма25>();
+        wt::choose(w, "Опция4");
         QCOMPARE(gt::text(w, "N"), QString(" 32 -  22  - 12  - 3   - 5"));
         QCOMPARE(gt::text(w, "h"), QString(" 32"));
         QCOMPARE(gt::text(w, "b"), QString(" 22"));
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(gt::get<QLineEdit>(w, "b1")->isVisible());
         // A new steel group keeps the kind and restarts the list.
         gt::pick(w, "N", "100 - 180  - 35  - 8   -12");
-        st::choose(w, "Опция6");
+        wt::choose(w, "Опция6");
         QCOMPARE(gt::text(w, "N"), QString(" 32 -  22  - 12  - 3   - 5"));
         QVERIFY(gt::get<QLineEdit>(w, "b1")->isVisible());
         QVERIFY(gt::get<QRadioButton>(w, "Опция4")->isChecked());
@@ -117,8 +117,8 @@ private slots:
 
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма25>();
-        st::choose(w, "Опция2");
+        auto *w = wt::fresh<Форма25>();
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "Метка1"), QString("длина, мм"));
         QCOMPARE(gt::text(w, "L"), QString("1"));
         QCOMPARE(gt::text(w, "MM"), QString("916"));
@@ -138,9 +138,9 @@ private slots:
         QFETCH(bool, lengthMode);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        auto *w = st::open<Форма25>();
+        auto *w = wt::fresh<Форма25>();
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         const QString mm = gt::text(w, "MM"), ff = gt::text(w, "FF");
         gt::clearBoxes();
         gt::setText(w, box, text);

@@ -1,5 +1,5 @@
 // Hot-rolled channel window: series, drawings, dimensions and masses.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/channel.h"
 #include "shell/helpers.h"
 
@@ -10,16 +10,16 @@ class ChannelTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма16>(); }
+    void cleanup() { wt::close<Форма16>(); }
 
     void opensWithFirstChannel()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         QCOMPARE(gt::boxTexts(), QString());
         QVERIFY(gt::get<QRadioButton>(w, "Опция3")->isChecked());
         QVERIFY(gt::get<QLabel>(w, "Рисунок2")->isVisible());
         QVERIFY(!gt::get<QLabel>(w, "Рисунок1")->isVisible());
-        QCOMPARE(st::items(w, "N").size(), 18);
+        QCOMPARE(wt::items(w, "N").size(), 18);
         QCOMPARE(gt::text(w, "N"), QString("5У"));
         QCOMPARE(gt::text(w, "h"), QString("50"));
         QCOMPARE(gt::text(w, "b"), QString("32"));
@@ -51,10 +51,10 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(bool, sloped);
-        auto *w = st::open<Форма16>();
-        st::choose(w, "Опция6");   // start from another series
-        st::choose(w, option);
-        const QStringList items = st::items(w, "N");
+        auto *w = wt::fresh<Форма16>();
+        wt::choose(w, "Опция6");   // start from another series
+        wt::choose(w, option);
+        const QStringList items = wt::items(w, "N");
         QCOMPARE(items.size(), count);
         QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), count);
         QCOMPARE(gt::text(w, "N"), first);
@@ -88,10 +88,10 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, L);
         QFETCH(QString, K);
-        auto *w = st::open<Форма16>();
-        st::choose(w, option);
+        auto *w = wt::fresh<Форма16>();
+        wt::choose(w, option);
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, "N", item);
         gt::setText(w, "L", L);
         gt::setText(w, "K", K);
@@ -102,20 +102,20 @@ private slots:
 
     void seriesKeepsModeAndInputs()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         gt::setText(w, "L", "2000");
         gt::setText(w, "K", "3");
-        st::choose(w, "Опция4");
+        wt::choose(w, "Опция4");
         QCOMPARE(gt::text(w, "N"), QString("5П"));
         QCOMPARE(gt::text(w, "M"), QString("29,04"));
     }
 
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         gt::setText(w, "L", "1");
         QCOMPARE(gt::text(w, "M"), QString("0"));
-        st::choose(w, "Опция2");
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "L"), QString("1"));
         QCOMPARE(gt::text(w, "Метка1"), QString("Длина, мм"));
         QCOMPARE(gt::text(w, "M"), QString("207"));
@@ -125,7 +125,7 @@ private slots:
 
     void errorsKeepDimensionsAndResult()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         gt::pick(w, "N", "20У");
         const QString m = gt::text(w, "M");
         gt::setText(w, "L", "");
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(gt::text(w, "h"), QString("200"));
         // A series chosen while the length box is empty: one box, M emptied.
         gt::clearBoxes();
-        st::choose(w, "Опция4");
+        wt::choose(w, "Опция4");
         QCOMPARE(gt::boxes().size(), 1);
         QCOMPARE(gt::text(w, "h"), QString("50"));
         QCOMPARE(gt::text(w, "M"), QString());
@@ -142,7 +142,7 @@ private slots:
 
     void emptyDesignationEmptiesBoxes()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         gt::setText(w, "L", "");
         gt::clearBoxes();
         gt::get<QComboBox>(w, "N")->setCurrentIndex(-1);
@@ -155,11 +155,11 @@ private slots:
     // Every list item has exactly one row, and every row is offered once.
     void listsCoverTable()
     {
-        auto *w = st::open<Форма16>();
+        auto *w = wt::fresh<Форма16>();
         QStringList all;
         for (int i = 3; i <= 7; ++i) {
-            st::choose(w, QString("Опция%1").arg(i));
-            all += st::items(w, "N");
+            wt::choose(w, QString("Опция%1").arg(i));
+            all += wt::items(w, "N");
         }
         QCOMPARE(all.size(), int(std::size(sections::channel::kChannels)));
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());

@@ -1,5 +1,5 @@
 // I-beam window: four series at once, unlisted designations, mode switch.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/ibeam.h"
 #include "shell/helpers.h"
 
@@ -8,11 +8,11 @@ class IBeamTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма12>(); }
+    void cleanup() { wt::close<Форма12>(); }
 
     void opensWithFourMasses()
     {
-        auto *w = st::open<Форма12>();
+        auto *w = wt::fresh<Форма12>();
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(gt::text(w, "Текст2"), QString("9,46"));
         QCOMPARE(gt::text(w, "Текст3"), QString("8,1"));
@@ -47,9 +47,9 @@ private slots:
         QFETCH(QString, kol);
         QFETCH(QString, result);
         QFETCH(QString, box);
-        auto *w = st::open<Форма12>();
+        auto *w = wt::fresh<Форма12>();
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, list, item);
         gt::setText(w, "Текст1", length);
         gt::setText(w, "Kol", kol);
@@ -61,14 +61,14 @@ private slots:
     // no mass stands under the caption "Длина, мм".
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма12>();
+        auto *w = wt::fresh<Форма12>();
         gt::setText(w, "Текст1", "1");
         QCOMPARE(gt::text(w, "Текст2"), QString("0,01"));
-        st::choose(w, "Опция2");
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "Метка3"), QString("Длина, мм"));
         QCOMPARE(gt::text(w, "Текст1"), QString("1"));
         QCOMPARE(gt::text(w, "Текст2"), QString("106"));
-        st::choose(w, "Опция1");
+        wt::choose(w, "Опция1");
         QCOMPARE(gt::text(w, "Текст1"), QString("1000"));
         QCOMPARE(gt::text(w, "Текст2"), QString("9,46"));
         QCOMPARE(gt::boxTexts(), QString());
@@ -76,7 +76,7 @@ private slots:
 
     void unlistedDesignation()
     {
-        auto *w = st::open<Форма12>();
+        auto *w = wt::fresh<Форма12>();
         gt::setText(w, "Текст1", "2000");
         gt::setText(w, "D2_T", "10Б");   // shortened by Backspace: no compute by itself
         QCOMPARE(gt::boxTexts(), QString());
@@ -89,8 +89,8 @@ private slots:
 
     void quantityZeroInLengthMode()
     {
-        auto *w = st::open<Форма12>();
-        st::choose(w, "Опция2");
+        auto *w = wt::fresh<Форма12>();
+        wt::choose(w, "Опция2");
         const QString before = gt::text(w, "Текст2");
         gt::clearBoxes();
         gt::setText(w, "Kol", "0");
@@ -100,7 +100,7 @@ private slots:
 
     void listsArePickOnly()
     {
-        auto *w = st::open<Форма12>();
+        auto *w = wt::fresh<Форма12>();
         auto *c = gt::get<QComboBox>(w, "D1_T");
         c->setFocus();
         QTest::keyClicks(c, "5");

@@ -1,6 +1,6 @@
 // The eight rolled-section windows open from their menu names, show no
 // message box when they open, open once, and start afresh after closing.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "shell/window.h"
 
 #include <QLineEdit>

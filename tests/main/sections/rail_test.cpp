@@ -1,5 +1,5 @@
 // Rail window: masses and lengths of a railway and a crane rail.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/rail.h"
 #include "shell/helpers.h"
 #include "shell/mainwindow.h"
@@ -9,11 +9,11 @@ class RailTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма18>(); }
+    void cleanup() { wt::close<Форма18>(); }
 
     void opensWithFirstRails()
     {
-        auto *w = st::open<Форма18>();
+        auto *w = wt::fresh<Форма18>();
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(gt::text(w, "N"), QString("Р-8"));
         QCOMPARE(gt::text(w, "N1"), QString("КР70"));
@@ -49,9 +49,9 @@ private slots:
         QFETCH(QString, K);
         QFETCH(QString, M);
         QFETCH(QString, M1);
-        auto *w = st::open<Форма18>();
+        auto *w = wt::fresh<Форма18>();
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         gt::pick(w, "N", rail);
         gt::pick(w, "N1", crane);
         gt::setText(w, "L", L);
@@ -64,13 +64,13 @@ private slots:
     // Each mode switch recomputes: the results always belong to the captions.
     void modeSwitchRecomputes()
     {
-        auto *w = st::open<Форма18>();
-        st::choose(w, "Опция2");
+        auto *w = wt::fresh<Форма18>();
+        wt::choose(w, "Опция2");
         QCOMPARE(gt::text(w, "Метка1"), QString("Длина, мм"));
         QCOMPARE(gt::text(w, "Метка7"), QString("Масса, кг"));
         QCOMPARE(gt::text(w, "L"), QString("1000"));
         QCOMPARE(gt::text(w, "M"), QString("118765"));
-        st::choose(w, "Опция1");
+        wt::choose(w, "Опция1");
         QCOMPARE(gt::text(w, "M"), QString("8,42"));
         QCOMPARE(gt::boxTexts(), QString());
     }
@@ -91,9 +91,9 @@ private slots:
         QFETCH(bool, lengthMode);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        auto *w = st::open<Форма18>();
+        auto *w = wt::fresh<Форма18>();
         if (lengthMode)
-            st::choose(w, "Опция2");
+            wt::choose(w, "Опция2");
         const QString m = gt::text(w, "M"), m1 = gt::text(w, "M1");
         gt::clearBoxes();
         gt::setText(w, box, text);
@@ -105,7 +105,7 @@ private slots:
 
     void keyFilters()
     {
-        auto *w = st::open<Форма18>();
+        auto *w = wt::fresh<Форма18>();
         auto *l = gt::get<QLineEdit>(w, "L");
         l->setFocus();
         l->selectAll();
@@ -124,7 +124,7 @@ private slots:
 
     void doubleClickHandsOff()
     {
-        auto *w = st::open<Форма18>();
+        auto *w = wt::fresh<Форма18>();
         gt::doubleClick(w, "M1");
         QWidget *main = tarvel::mainWindow();
         QVERIFY(main);

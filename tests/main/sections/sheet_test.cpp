@@ -1,5 +1,5 @@
 // Steel sheet window: area ladder, plain and ribbed masses, materials.
-#include "sectiontest.h"
+#include "windowtest.h"
 #include "sections/sheet.h"
 #include "shell/helpers.h"
 
@@ -10,11 +10,11 @@ class SheetTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
     void init() { gt::clearBoxes(); }
-    void cleanup() { st::close<Форма13>(); }
+    void cleanup() { wt::close<Форма13>(); }
 
     void opensWithSteelSheet()
     {
-        auto *w = st::open<Форма13>();
+        auto *w = wt::fresh<Форма13>();
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(gt::text(w, "Комбо1"), QString("кв.м"));
         QCOMPARE(gt::text(w, "Комбо2"), QString("Сталь"));
@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, length);
         QFETCH(QString, width);
         QFETCH(QString, count);
-        auto *w = st::open<Форма13>();
+        auto *w = wt::fresh<Форма13>();
         gt::setText(w, "Комбо2", material);
         gt::setText(w, "Толщина", thickness);
         gt::setText(w, "Длина", length);
@@ -69,7 +69,7 @@ private slots:
 
     void squareMillimetres()
     {
-        auto *w = st::open<Форма13>();
+        auto *w = wt::fresh<Форма13>();
         gt::pick(w, "Комбо1", "кв.мм");
         QCOMPARE(gt::text(w, "Площадь"), QString("1000000"));
         QCOMPARE(gt::text(w, "Текст4"), QString("19,625"));
@@ -77,7 +77,7 @@ private slots:
 
     void missingThicknessAndBack()
     {
-        auto *w = st::open<Форма13>();
+        auto *w = wt::fresh<Форма13>();
         gt::setText(w, "Толщина", "7");
         QVERIFY(!gt::get<QLabel>(w, "Метка11")->isHidden());
         gt::pick(w, "Толщина", "8");
@@ -88,7 +88,7 @@ private slots:
 
     void emptiedMaterialKeepsMasses()
     {
-        auto *w = st::open<Форма13>();
+        auto *w = wt::fresh<Форма13>();
         gt::setText(w, "Длина", "2000");
         gt::clearBoxes();
         gt::setText(w, "Комбо2", "");

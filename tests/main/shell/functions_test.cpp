@@ -338,6 +338,13 @@ private slots:
             groups << a->text();
         QCOMPARE(groups, QStringList({"&Файл", "Ф&игуры", "&Тела", "&Сортамент", "Метиз", "Резьбы", "&Заготовки",
                                       "С&варка", "Пр&очее"}));
+        // At the standard width every group stands in the bar itself, one
+        // click away, none behind the overflow button.
+        QVERIFY(w->width() <= tarvel::px(7000));
+        for (QAction *a : w->menuBar()->actions()) {
+            const QRect r = w->menuBar()->actionGeometry(a);
+            QVERIFY2(r.isValid() && r.right() < w->menuBar()->width(), qPrintable(a->text()));
+        }
         auto item = [w](const char *name) { return w->findChild<QAction *>(QString::fromUtf8(name)); };
         QCOMPARE(item("Copy_Y")->text(), QStringLiteral("&Копировать \"Y\""));
         QCOMPARE(item("Paste_X")->text(), QStringLiteral("&Вставить в \"Х\""));

@@ -1,7 +1,7 @@
 // Rectangular box window: live compute and the on-top pin.
 #include "guitest.h"
 #include "solids/box.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -23,23 +23,23 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QString, results);
-        auto *w = st::fresh<Форма3>();
-        st::fill(w, "Длина=100;Ширина=50;Высота=20");
+        auto *w = wt::fresh<Форма3>();
+        wt::fill(w, "Длина=100;Ширина=50;Высота=20");
         if (!setup.isEmpty())
             gt::pick(w, setup.section('=', 0, 0), setup.section('=', 1));
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), results);
-        QCOMPARE(st::read(w, "Текст1;Текст2;Текст3"),
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), results);
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3"),
                  "Текст1= кв. " + gt::text(w, "Комбо2") + ";Текст2= куб. " + gt::text(w, "Комбо2") + ";Текст3= кг ");
         QVERIFY(gt::boxes().isEmpty());
     }
 
     void liveAndDecimals()
     {
-        auto *w = st::fresh<Форма3>();
-        st::fill(w, "Длина=12,5;Ширина=3;Высота=7");
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=292;Объем=262,5;Масса=0,002"));
+        auto *w = wt::fresh<Форма3>();
+        wt::fill(w, "Длина=12,5;Ширина=3;Высота=7");
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=292;Объем=262,5;Масса=0,002"));
         gt::pick(w, "Комбо3", "0");
-        QCOMPARE(st::read(w, "Объем;Масса"), QStringLiteral("Объем=263;Масса=0"));
+        QCOMPARE(wt::read(w, "Объем;Масса"), QStringLiteral("Объем=263;Масса=0"));
         // every keystroke recomputes; an emptied input empties the results silently
         auto *len = w->control<QLineEdit>("Длина");
         len->clear();
@@ -47,7 +47,7 @@ private slots:
         QTest::keyClicks(len, "1");
         QCOMPARE(gt::text(w, "Объем"), QStringLiteral("21"));
         QTest::keyClicks(len, "0a");
-        QCOMPARE(st::read(w, "Длина;Объем"), QStringLiteral("Длина=10;Объем=210"));
+        QCOMPARE(wt::read(w, "Длина;Объем"), QStringLiteral("Длина=10;Объем=210"));
         // a lone comma fails the run
         gt::setText(w, "Высота", ",");
         QCOMPARE(gt::text(w, "Объем"), QString());
@@ -60,7 +60,7 @@ private slots:
     // released outside the button.
     void pin()
     {
-        auto *w = st::fresh<Форма3>();
+        auto *w = wt::fresh<Форма3>();
         auto *pin = w->control<QLabel>("Рисунок1");
         auto picture = [pin] { return pin->property("picture").toString().section('/', -1); };
         // at the window's left edge; the unit labels where the layout puts them

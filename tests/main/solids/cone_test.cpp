@@ -1,7 +1,7 @@
 // Cone window and its packed-angle hand-off.
 #include "guitest.h"
 #include "solids/cone.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/handoff.h"
 #include "shell/helpers.h"
@@ -31,38 +31,38 @@ private slots:
         QFETCH(QString, inputs);
         QFETCH(QString, results);
         QFETCH(QString, packed);
-        auto *w = st::fresh<Форма5>();
-        st::fill(w, inputs);
+        auto *w = wt::fresh<Форма5>();
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, results.section('=', 0, 0) == "Угол" && !results.contains(';') ? "Угол"
+        QCOMPARE(wt::read(w, results.section('=', 0, 0) == "Угол" && !results.contains(';') ? "Угол"
                                                                                              : "Угол;Площадь;Объем;Масса"),
                  results);
         gt::doubleClick(w, "Угол");
-        QCOMPARE(st::registerX(), packed);
+        QCOMPARE(wt::registerX(), packed);
         QVERIFY(gt::boxes().isEmpty());
     }
 
     void hollow()
     {
-        auto *w = st::fresh<Форма5>();
-        st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100;D3=60;D4=40");
+        auto *w = wt::fresh<Форма5>();
+        wt::fill(w, "Диаметр=100;Диаметр0=50;Длина=100;D3=60;D4=40");
         gt::click(w, "Опция2");   // the option click computes
-        QCOMPARE(st::read(w, "Угол;Угол_1;Площадь;Объем;Масса"),
+        QCOMPARE(wt::read(w, "Угол;Угол_1;Площадь;Объем;Масса"),
                  QStringLiteral("Угол=28° 04' 21\";Угол_1=11° 25' 16\";Площадь=45806,811;Объем=259181,394;Масса=2,035"));
         QCOMPARE(w->control<QLineEdit>("Длина")->x(), tarvel::px(3600));
         gt::doubleClick(w, "Угол_1");
-        QCOMPARE(st::registerX(), QStringLiteral("11,2516"));
-        st::fill(w, "D3=100;D4=50");
+        QCOMPARE(wt::registerX(), QStringLiteral("11,2516"));
+        wt::fill(w, "D3=100;D4=50");
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=48574,194;Объем=0;Масса=0"));
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=48574,194;Объем=0;Масса=0"));
         gt::pick(w, "Комбо2", "м");
         gt::click(w, "Опция1");
-        QCOMPARE(st::read(w, "Масса;Текст2"), QStringLiteral("Масса=3596469089,891;Текст2= куб. м"));
+        QCOMPARE(wt::read(w, "Масса;Текст2"), QStringLiteral("Масса=3596469089,891;Текст2= куб. м"));
         QVERIFY(w->control<QLineEdit>("D3")->isHidden());
         QCOMPARE(w->control<QLineEdit>("Длина")->x(), tarvel::px(2760));
         gt::pick(w, "Комбо2", "мм");
         gt::pick(w, "Комбо3", "0");
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=34105;Объем=458149;Масса=4"));
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=34105;Объем=458149;Масса=4"));
     }
 
     void checks_data()
@@ -81,8 +81,8 @@ private slots:
     {
         QFETCH(QString, inputs);
         QFETCH(QString, message);
-        auto *w = st::fresh<Форма5>();
-        st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
+        auto *w = wt::fresh<Форма5>();
+        wt::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
         gt::click(w, "Комманда1");
         QVERIFY(!gt::text(w, "Масса").isEmpty());
         QStringList parts = inputs.split(';');
@@ -90,10 +90,10 @@ private slots:
             gt::click(w, parts.takeFirst());
             gt::clearBoxes();
         }
-        st::fill(w, parts.join(';'));
+        wt::fill(w, parts.join(';'));
         gt::click(w, "Комманда1");
         QCOMPARE(gt::boxTexts(), message);
-        QCOMPARE(st::read(w, "Угол;Площадь;Объем;Масса"), QStringLiteral("Угол=;Площадь=;Объем=;Масса="));
+        QCOMPARE(wt::read(w, "Угол;Площадь;Объем;Масса"), QStringLiteral("Угол=;Площадь=;Объем=;Масса="));
     }
 
     // An angle that cannot be computed is never handed over.
@@ -108,11 +108,11 @@ private slots:
     void noAngleNoHandOff()
     {
         QFETCH(QString, inputs);
-        auto *w = st::fresh<Форма5>();
+        auto *w = wt::fresh<Форма5>();
         tarvel::handOff(QStringLiteral("7"));
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::doubleClick(w, "Угол");
-        QCOMPARE(st::registerX(), QStringLiteral("7"));
+        QCOMPARE(wt::registerX(), QStringLiteral("7"));
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
     }
 
@@ -120,8 +120,8 @@ private slots:
     // comma is no decimal separator it is no number and nothing goes over.
     void packedAngleComma()
     {
-        auto *w = st::fresh<Форма5>();
-        st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
+        auto *w = wt::fresh<Форма5>();
+        wt::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
         QCOMPARE(packAngle(28.0725), QStringLiteral("28,0421"));
         tarvel::handOff(QStringLiteral("7"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -129,17 +129,17 @@ private slots:
         gt::doubleClick(w, "Угол");
         const QString error = ОшибкаДанныхТекст();   // it names the locale's separator
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(st::registerX(), QStringLiteral("7"));
+        QCOMPARE(wt::registerX(), QStringLiteral("7"));
         QCOMPARE(gt::boxTexts(), error);
     }
 
     void editsEmptyResults()
     {
-        auto *w = st::fresh<Форма5>();
-        st::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
+        auto *w = wt::fresh<Форма5>();
+        wt::fill(w, "Диаметр=100;Диаметр0=50;Длина=100");
         gt::click(w, "Комманда1");
         gt::setText(w, "Длина", "10");
-        QCOMPARE(st::read(w, "Угол;Площадь;Масса;Текст1"), QStringLiteral("Угол=;Площадь=;Масса=;Текст1= кв. мм"));
+        QCOMPARE(wt::read(w, "Угол;Площадь;Масса;Текст1"), QStringLiteral("Угол=;Площадь=;Масса=;Текст1= кв. мм"));
     }
 };
 

@@ -1,7 +1,7 @@
 // Cut cylinder and pipe window.
 #include "guitest.h"
 #include "solids/cutcylinder.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -44,22 +44,22 @@ private slots:
         QFETCH(QString, inputs);
         QFETCH(QString, results);
         QFETCH(QString, message);
-        auto *w = st::fresh<Форма65>();
+        auto *w = wt::fresh<Форма65>();
         QStringList parts = inputs.split(';');
         if (parts.first() == "Опция2")
             gt::click(w, parts.takeFirst());
-        st::fill(w, parts.join(';'));
+        wt::fill(w, parts.join(';'));
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "h;Объем;ПлощадьС;Площадь;Масса"), results);
+        QCOMPARE(wt::read(w, "h;Объем;ПлощадьС;Площадь;Масса"), results);
         QCOMPARE(gt::boxTexts(), message);
         if (message.isEmpty() && !results.startsWith("h=;"))
-            QCOMPARE(st::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5"),
+            QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5"),
                      QStringLiteral("Текст1= кв. мм;Текст2= куб. мм;Текст3= кг ;Текст4=мм;Текст5= кв. мм"));
     }
 
     void layoutAndMaterial()
     {
-        auto *w = st::fresh<Форма65>();
+        auto *w = wt::fresh<Форма65>();
         QVERIFY(w->control<QLineEdit>("Диаметр_в")->isHidden());
         QVERIFY(w->control<QLabel>("Изображение1")->isHidden());
         QVERIFY(!w->control<QLabel>("Изображение2")->isHidden());
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(!w->control<QLineEdit>("Диаметр_в")->isHidden());
         QVERIFY(w->control<QLabel>("Изображение2")->isHidden());
         gt::click(w, "Опция1");
-        st::fill(w, "Диаметр=20;Длина=50;Угол=30");
+        wt::fill(w, "Диаметр=20;Длина=50;Угол=30");
         gt::click(w, "Комманда1");
         // typing a density computes nothing and so leaves no stale mass
         gt::setText(w, "Комбо1", "2,7");
@@ -75,12 +75,12 @@ private slots:
         gt::pick(w, "Комбо2", "м");
         QCOMPARE(gt::text(w, "Масса"), QStringLiteral("37514242,54"));
         gt::doubleClick(w, "h");
-        QCOMPARE(st::registerX(), QStringLiteral("38,453"));
+        QCOMPARE(wt::registerX(), QStringLiteral("38,453"));
     }
 
     void onTopSwitch()
     {
-        auto *w = st::fresh<Форма65>();
+        auto *w = wt::fresh<Форма65>();
         auto *pin = w->control<QLabel>("Метка9");
         QCOMPARE(pin->text(), QStringLiteral("Поверх окон /вкл"));
         QTest::mouseClick(pin, Qt::LeftButton);

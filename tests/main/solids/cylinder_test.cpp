@@ -1,7 +1,7 @@
 // Cylinder and pipe window.
 #include "guitest.h"
 #include "solids/cylinder.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -13,9 +13,9 @@ private slots:
 
     void opening()
     {
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Цилиндр (труба)"));
-        QCOMPARE(st::read(w, "Комбо1;Комбо2;Комбо3;Диаметр_в;Текст4;Текст7;Метка9"),
+        QCOMPARE(wt::read(w, "Комбо1;Комбо2;Комбо3;Диаметр_в;Текст4;Текст7;Метка9"),
                  QStringLiteral("Комбо1=Сталь конструкционная;Комбо2=мм;Комбо3=3;Диаметр_в=0;Текст4=0;"
                                 "Текст7=0;Метка9=Поверх окон / включить"));
         QVERIFY(w->control<QLineEdit>("Диаметр_в")->isHidden());
@@ -53,13 +53,13 @@ private slots:
         QFETCH(QString, options);
         QFETCH(QString, inputs);
         QFETCH(QString, results);
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         for (const QString &o : options.split(';'))
             gt::click(w, o);
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "Объем;Площадь;Масса"), results);
-        QCOMPARE(st::read(w, "Текст1;Текст2;Текст3"),
+        QCOMPARE(wt::read(w, "Объем;Площадь;Масса"), results);
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3"),
                  QStringLiteral("Текст1= кв. мм;Текст2= куб. мм;Текст3= кг "));
         QVERIFY(gt::boxes().isEmpty());
     }
@@ -67,20 +67,20 @@ private slots:
     // Unit and decimals picks recompute at once.
     void unitsAndDecimals()
     {
-        auto *w = st::fresh<Форма4>();
-        st::fill(w, "Диаметр=10;Длина=100");
+        auto *w = wt::fresh<Форма4>();
+        wt::fill(w, "Диаметр=10;Длина=100");
         gt::click(w, "Комманда1");
         gt::pick(w, "Комбо2", "м");
-        QCOMPARE(st::read(w, "Объем;Площадь;Масса;Текст2"),
+        QCOMPARE(wt::read(w, "Объем;Площадь;Масса;Текст2"),
                  QStringLiteral("Объем=7853,982;Площадь=3298,672;Масса=61653755,827;Текст2= куб. м"));
         gt::pick(w, "Комбо2", "мм");
         gt::pick(w, "Комбо3", "0");
-        QCOMPARE(st::read(w, "Объем;Площадь;Масса"), QStringLiteral("Объем=7854;Площадь=3299;Масса=0"));
+        QCOMPARE(wt::read(w, "Объем;Площадь;Масса"), QStringLiteral("Объем=7854;Площадь=3299;Масса=0"));
         // typing into the decimals box starts nothing; an emptied box fails the next run
         gt::setText(w, "Комбо3", "");
         QCOMPARE(gt::text(w, "Объем"), QStringLiteral("7854"));
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "Объем;Площадь;Масса"), QStringLiteral("Объем=;Площадь=;Масса="));
+        QCOMPARE(wt::read(w, "Объем;Площадь;Масса"), QStringLiteral("Объем=;Площадь=;Масса="));
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
     }
 
@@ -99,10 +99,10 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, mass);
         QFETCH(int, boxCount);
-        auto *w = st::fresh<Форма4>();
-        st::fill(w, "Диаметр=10;Длина=100");
+        auto *w = wt::fresh<Форма4>();
+        wt::fill(w, "Диаметр=10;Длина=100");
         gt::setText(w, "Комбо1", material);   // a change of the material computes
-        QCOMPARE(st::read(w, "Объем;Масса"), "Объем=7853,982;Масса=" + mass);
+        QCOMPARE(wt::read(w, "Объем;Масса"), "Объем=7853,982;Масса=" + mass);
         QCOMPARE(gt::boxes().size(), boxCount);
     }
 
@@ -141,10 +141,10 @@ private slots:
         QFETCH(QString, options);
         QFETCH(QString, inputs);
         QFETCH(QString, message);
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         for (const QString &o : options.split(';'))
             gt::click(w, o);
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
         QCOMPARE(gt::boxTexts(), message);
         QCOMPARE(gt::text(w, "Масса").isEmpty(), !message.isEmpty());
@@ -154,15 +154,15 @@ private slots:
     // shown no longer blocks the results once another choice hides it.
     void hiddenEdgeBoxes()
     {
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         gt::click(w, "Опция2");
         gt::click(w, "Опция4");
-        st::fill(w, "Диаметр=10;Длина=100;Текст6=");
+        wt::fill(w, "Диаметр=10;Длина=100;Текст6=");
         gt::click(w, "Комманда1");
         QCOMPARE(gt::text(w, "Масса"), QString());   // shown and empty: silently no result
         gt::click(w, "Опция1");
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "Объем;Площадь;Масса;Текст6;Текст7"),
+        QCOMPARE(wt::read(w, "Объем;Площадь;Масса;Текст6;Текст7"),
                  QStringLiteral("Объем=7853,982;Площадь=3298,672;Масса=0,062;Текст6=0;Текст7=0"));
         // a pipe chosen after a cylinder shows d as "0" and computes like the cylinder
         gt::click(w, "Опция2");
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, options);
         QFETCH(QString, picture);
         QFETCH(QString, labels);
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         for (const QString &o : options.split(';'))
             gt::click(w, o);
         QCOMPARE(w->control<QLabel>("Рисунок1")->property("picture").toString(),
@@ -210,8 +210,8 @@ private slots:
     // Edits and choices empty the results; the unit labels stay.
     void clearing()
     {
-        auto *w = st::fresh<Форма4>();
-        st::fill(w, "Диаметр=10;Длина=100");
+        auto *w = wt::fresh<Форма4>();
+        wt::fill(w, "Диаметр=10;Длина=100");
         for (const QString &step : {QStringLiteral("edit"), QStringLiteral("Опция4"), QStringLiteral("Опция2")}) {
             gt::click(w, "Комманда1");
             QVERIFY(!gt::text(w, "Масса").isEmpty());
@@ -219,14 +219,14 @@ private slots:
                 gt::setText(w, "Длина", "10");
             else
                 gt::click(w, step);
-            QCOMPARE(st::read(w, "Объем;Площадь;Масса;Текст2"),
+            QCOMPARE(wt::read(w, "Объем;Площадь;Масса;Текст2"),
                      QStringLiteral("Объем=;Площадь=;Масса=;Текст2= куб. мм"));
         }
     }
 
     void onTopSwitch()
     {
-        auto *w = st::fresh<Форма4>();
+        auto *w = wt::fresh<Форма4>();
         auto *pin = w->control<QLabel>("Метка9");
         QTest::mouseClick(pin, Qt::LeftButton);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -244,28 +244,28 @@ private slots:
     // an empty result empties it.
     void handOffMass()
     {
-        auto *w = st::fresh<Форма4>();
-        st::fill(w, "Диаметр=20;Длина=100");
+        auto *w = wt::fresh<Форма4>();
+        wt::fill(w, "Диаметр=20;Длина=100");
         gt::click(w, "Опция2");
         gt::click(w, "Опция5");
-        st::fill(w, "Диаметр=20;Диаметр_в=10;Длина=100;Текст4=1;Текст5=1;Текст6=1;Текст7=1");
+        wt::fill(w, "Диаметр=20;Диаметр_в=10;Длина=100;Текст4=1;Текст5=1;Текст6=1;Текст7=1");
         gt::click(w, "Комманда1");
         gt::doubleClick(w, "Масса");
-        QCOMPARE(st::registerX(), QStringLiteral("0,185"));
+        QCOMPARE(wt::registerX(), QStringLiteral("0,185"));
         QVERIFY(tarvel::mainWindow()->isVisible());
         QVERIFY(w->isVisible());
         gt::setText(w, "Длина", "50");
         gt::doubleClick(w, "Площадь");
-        QCOMPARE(st::registerX(), QString());
+        QCOMPARE(wt::registerX(), QString());
     }
 
     void closingForgets()
     {
-        auto *w = st::fresh<Форма4>();
-        st::fill(w, "Диаметр=10;Длина=100");
+        auto *w = wt::fresh<Форма4>();
+        wt::fill(w, "Диаметр=10;Длина=100");
         gt::click(w, "Опция2");
-        w = st::fresh<Форма4>();
-        QCOMPARE(st::read(w, "Диаметр;Длина"), QStringLiteral("Диаметр=;Длина="));
+        w = wt::fresh<Форма4>();
+        QCOMPARE(wt::read(w, "Диаметр;Длина"), QStringLiteral("Диаметр=;Длина="));
         QVERIFY(w->control<QRadioButton>("Опция1")->isChecked());
     }
 };

@@ -3,7 +3,7 @@
 #include "solids/ngon.h"
 #include "solids/torus.h"
 #include "solids/trapezoid.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -32,11 +32,11 @@ private slots:
         QFETCH(QString, inputs);
         QFETCH(QString, results);
         QFETCH(QString, message);
-        auto *w = st::fresh<Форма38>();
+        auto *w = wt::fresh<Форма38>();
         QCOMPARE(gt::text(w, "Комбо1"), QStringLiteral("Резина"));
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "V;S;M"), results);
+        QCOMPARE(wt::read(w, "V;S;M"), results);
         QCOMPARE(gt::boxTexts(), message);
         if (message.startsWith("Радиус"))
             QCOMPARE(w->focusWidget(), w->control<QLineEdit>("R"));
@@ -61,42 +61,42 @@ private slots:
         QFETCH(QString, N);
         QFETCH(QString, results);
         QFETCH(QString, packed);
-        auto *w = st::fresh<Форма19>();
-        QCOMPARE(st::read(w, "N;h"), QStringLiteral("N=4;h=100"));
+        auto *w = wt::fresh<Форма19>();
+        QCOMPARE(wt::read(w, "N;h"), QStringLiteral("N=4;h=100"));
         auto *head = w->control<QLabel>("Метка0");   // the heading on one line, whole
         QVERIFY(!head->wordWrap() && head->sizeHint().width() <= head->width());
         gt::doubleClick(w, "Угол");   // needs nothing but N
-        QCOMPARE(st::registerX(), QStringLiteral("90"));
+        QCOMPARE(wt::registerX(), QStringLiteral("90"));
         gt::setText(w, "D1", "20");
         gt::pick(w, "N", N);   // a choice of N computes
         if (!results.isEmpty())
-            QCOMPARE(st::read(w, "L;Угол;D2;M;Sосн;Sбок;Sпол;Объем"), results);
+            QCOMPARE(wt::read(w, "L;Угол;D2;M;Sосн;Sбок;Sпол;Объем"), results);
         if (N == "7")
             QCOMPARE(gt::text(w, "Угол"), QStringLiteral("51° 25' 43\""));
         if (N == "75")
             QCOMPARE(gt::text(w, "Угол"), QStringLiteral("4° 48' 00\""));
         QCOMPARE(gt::text(w, "Текст5"), QStringLiteral(" кв. мм"));
         gt::doubleClick(w, "Угол");
-        QCOMPARE(st::registerX(), packed);
+        QCOMPARE(wt::registerX(), packed);
         QVERIFY(gt::boxes().isEmpty());
         // an edit of the diameter empties every result that depends on it
         gt::setText(w, "D1", "30");
-        QCOMPARE(st::read(w, "L;D2;M;Sпол"), QStringLiteral("L=;D2=;M=;Sпол="));
+        QCOMPARE(wt::read(w, "L;D2;M;Sпол"), QStringLiteral("L=;D2=;M=;Sпол="));
     }
 
     void ngonMessages()
     {
-        auto *w = st::fresh<Форма19>();
+        auto *w = wt::fresh<Форма19>();
         gt::click(w, "Комманда1");
         QVERIFY(gt::boxes().isEmpty());   // no diameter: nothing at all
-        st::fill(w, "D1=20;h=");
+        wt::fill(w, "D1=20;h=");
         gt::click(w, "Комманда1");
         QCOMPARE(gt::boxes().size(), 1);
         QCOMPARE(gt::boxes().first().text, QStringLiteral("Укажите толщину N-угольника"));
         QCOMPARE(gt::boxes().first().title, QStringLiteral("Ошибка"));
         QCOMPARE(w->focusWidget(), w->control<QLineEdit>("h"));
         gt::clearBoxes();
-        st::fill(w, "h=100");
+        wt::fill(w, "h=100");
         gt::setText(w, "Комбо1", ",");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
         QCOMPARE(gt::text(w, "M"), QStringLiteral("0"));
@@ -107,20 +107,20 @@ private slots:
     // computation stops early.
     void ngonFaceChoice()
     {
-        auto *w = st::fresh<Форма19>();
-        st::fill(w, "D1=20;h=");
+        auto *w = wt::fresh<Форма19>();
+        wt::fill(w, "D1=20;h=");
         gt::pick(w, "N", "6");
         QCOMPARE(gt::boxTexts(), QStringLiteral("Укажите толщину N-угольника"));
         gt::clearBoxes();
-        st::fill(w, "h=100");
+        wt::fill(w, "h=100");
         gt::pick(w, "N", "6");
         QVERIFY(gt::boxes().isEmpty());
-        QCOMPARE(st::read(w, "Угол;Sпол"), QStringLiteral("Угол=60° 00' 00\";Sпол=7621,023"));
+        QCOMPARE(wt::read(w, "Угол;Sпол"), QStringLiteral("Угол=60° 00' 00\";Sпол=7621,023"));
         gt::pick(w, "N", "6");   // the same item again
         QCOMPARE(gt::text(w, "Sпол"), QStringLiteral("7621,023"));
         gt::setText(w, "D1", "");
         gt::pick(w, "N", "8");
-        QCOMPARE(st::read(w, "L;Угол;D2;Sпол"), QStringLiteral("L=;Угол=;D2=;Sпол="));
+        QCOMPARE(wt::read(w, "L;Угол;D2;Sпол"), QStringLiteral("L=;Угол=;D2=;Sпол="));
     }
 
     void trapezoid_data()
@@ -144,13 +144,13 @@ private slots:
         QFETCH(QString, results);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        auto *w = st::fresh<Форма60>();
+        auto *w = wt::fresh<Форма60>();
         QVERIFY(gt::boxes().isEmpty());   // opening computes nothing
-        QCOMPARE(st::read(w, "Комбо1;Комбо2;Комбо3;h"),
+        QCOMPARE(wt::read(w, "Комбо1;Комбо2;Комбо3;h"),
                  QStringLiteral("Комбо1=Сталь конструкционная;Комбо2=мм;Комбо3=3;h=100"));
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, "Sосн;Sбок;Sпол;Объем;M"), results);
+        QCOMPARE(wt::read(w, "Sосн;Sбок;Sпол;Объем;M"), results);
         QCOMPARE(gt::boxTexts(), message);
         if (!message.isEmpty()) {
             QCOMPARE(gt::boxes().first().title, QStringLiteral("Ошибка"));

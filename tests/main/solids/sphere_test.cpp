@@ -2,7 +2,7 @@
 #include "guitest.h"
 #include "solids/pyramid.h"
 #include "solids/sphere.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -29,25 +29,25 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, size);
         QFETCH(QString, results);
-        auto *w = st::fresh<Форма6>();
+        auto *w = wt::fresh<Форма6>();
         gt::setText(w, "Диаметр", size);
         gt::click(w, "Комманда1");
         if (steps.startsWith("Опция"))
             gt::click(w, steps);
         else if (!steps.isEmpty())
             gt::pick(w, steps.section(' ', 0, 0), steps.section(' ', 1));
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), results);
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), results);
         QCOMPARE(gt::text(w, "Текст1"), " кв. " + gt::text(w, "Комбо2"));
         QVERIFY(gt::boxes().isEmpty());
         gt::setText(w, "Диаметр", "");
-        QCOMPARE(st::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=;Объем=;Масса="));
+        QCOMPARE(wt::read(w, "Площадь;Объем;Масса"), QStringLiteral("Площадь=;Объем=;Масса="));
         gt::click(w, "Комманда1");
         QVERIFY(gt::boxes().isEmpty());
     }
 
     void sphereError()
     {
-        auto *w = st::fresh<Форма6>();
+        auto *w = wt::fresh<Форма6>();
         gt::setText(w, "Диаметр", ",");
         gt::click(w, "Комманда1");
         QCOMPARE(gt::boxTexts(), ОшибкаДанныхТекст());
@@ -72,18 +72,18 @@ private slots:
         QFETCH(QString, inputs);
         QFETCH(QString, pick);
         QFETCH(QString, results);
-        auto *w = st::fresh<Форма7>();
+        auto *w = wt::fresh<Форма7>();
         QCOMPARE(gt::text(w, "Sv"), QStringLiteral("0"));
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
         if (!pick.isEmpty())
             gt::pick(w, pick.section(' ', 0, 0), pick.section(' ', 1));
-        QCOMPARE(st::read(w, "Объем;Масса"), results);
+        QCOMPARE(wt::read(w, "Объем;Масса"), results);
         QVERIFY(gt::boxes().isEmpty());
         if (!gt::text(w, "Объем").isEmpty()) {
-            QCOMPARE(st::read(w, "Текст2;Текст3"), "Текст2= куб. " + gt::text(w, "Комбо2") + ";Текст3= кг");
+            QCOMPARE(wt::read(w, "Текст2;Текст3"), "Текст2= куб. " + gt::text(w, "Комбо2") + ";Текст3= кг");
             gt::setText(w, "h", "1");
-            QCOMPARE(st::read(w, "Объем;Масса"), QStringLiteral("Объем=;Масса="));
+            QCOMPARE(wt::read(w, "Объем;Масса"), QStringLiteral("Объем=;Масса="));
         }
     }
 
@@ -91,7 +91,7 @@ private slots:
     void clientSizes()
     {
         const QSize sphere(tarvel::px(4095), tarvel::px(3840)), pyramid(tarvel::px(4125), tarvel::px(3960));
-        for (QWidget *w : {static_cast<QWidget *>(st::fresh<Форма6>()), static_cast<QWidget *>(st::fresh<Форма7>())}) {
+        for (QWidget *w : {static_cast<QWidget *>(wt::fresh<Форма6>()), static_cast<QWidget *>(wt::fresh<Форма7>())}) {
             QCOMPARE(w->size(), w->objectName() == "Форма6" ? sphere : pyramid);
             for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (!c->isHidden())

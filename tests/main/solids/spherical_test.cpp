@@ -3,7 +3,7 @@
 #include "solids/layer.h"
 #include "solids/sector.h"
 #include "solids/segment.h"
-#include "solidtest.h"
+#include "windowtest.h"
 
 #include "shell/helpers.h"
 
@@ -13,17 +13,17 @@ class SphericalTest : public QObject {
     template <class W> void run(const QString &inputs, const QString &unit, const QString &names, const QString &expected,
                                 const QString &message)
     {
-        auto *w = st::fresh<W>();
+        auto *w = wt::fresh<W>();
         gt::clearBoxes();
         if (!unit.isEmpty())
             gt::pick(w, "Комбо2", unit);
-        st::fill(w, inputs);
+        wt::fill(w, inputs);
         gt::click(w, "Комманда1");
-        QCOMPARE(st::read(w, names), expected);
+        QCOMPARE(wt::read(w, names), expected);
         QCOMPARE(gt::boxTexts(), message);
         if (message.isEmpty() && !expected.contains("=;")) {
             const QString u = gt::text(w, "Комбо2");
-            QCOMPARE(st::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5"),
+            QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5"),
                      "Текст1=" + u + ";Текст2=куб." + u + ";Текст3=кг;Текст4=кв." + u + ";Текст5=кв." + u);
             gt::setText(w, "R", "11");
             QCOMPARE(gt::text(w, "Масса"), QString());

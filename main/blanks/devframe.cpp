@@ -1,0 +1,82 @@
+#include "devframe.h"
+
+#include "shell/msgbox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace dev {
+
+DevWindow::DevWindow(const QString &name, const QString &caption, double clientW, double clientH)
+    : tarvel::ToolWindow(name, caption, clientW, clientH)
+{
+    setFixedSize(tarvel::px(clientW), tarvel::px(clientH));
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(7.5);
+    setFont(f);
+}
+
+void DevWindow::back(QWidget *w, int r, int g, int b)
+{
+    // Buttons take their face colour; every other control and the window
+    // only their background, so that boxes keep their own white.
+    if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w)) {
+        tarvel::setBackColor(w, QColor(r, g, b));
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), QColor(r, g, b));
+    w->setPalette(p);
+    if (w->parentWidget())
+        w->setAutoFillBackground(true);
+}
+
+void DevWindow::fore(QWidget *w, int r, int g, int b)
+{
+    tarvel::setForeColor(w, QColor(r, g, b));
+}
+
+void DevWindow::pointSize(QWidget *w, double pt)
+{
+    QFont f = w->font();
+    f.setPointSizeF(pt);
+    w->setFont(f);
+}
+
+namespace {
+class PressHook : public QObject {
+public:
+    PressHook(QObject *parent, std::function<void()> h) : QObject(parent), m_h(std::move(h)) {}
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+            && !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
+            m_h();
+        return false;
+    }
+
+private:
+    std::function<void()> m_h;
+};
+} // namespace
+
+void DevWindow::onPress(QWidget *w, std::function<void()> h)
+{
+    w->installEventFilter(new PressHook(w, std::move(h)));
+}
+
+void DevWindow::printSelf(std::initializer_list<const QLineEdit *> required,
+                          const std::function<void(tarvel::PageLook &)> &look)
+{
+    for (const QLineEdit *box : required)
+        if (box->text().isEmpty()) {
+            msg::sorry(QStringLiteral("Введите исходные данные"), this);
+            return;
+        }
+    tarvel::printWindow(this, look);
+}
+
+} // namespace dev

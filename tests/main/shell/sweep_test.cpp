@@ -1,0 +1,56 @@
+// Every registered window, and the main window itself, gets through the
+// robustness sweep: hostile texts in every box, every button and option
+// pressed, every result box double-clicked.
+#include "guitest.h"
+#include "shell/mainwindow.h"
+#include "shell/window.h"
+#include "sweep.h"
+
+#include <QElapsedTimer>
+
+class WindowSweepTest : public QObject {
+    Q_OBJECT
+
+    static void closeOthers()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != tarvel::mainWindow())
+                w->close();
+        sweep::settle();
+    }
+
+private slots:
+    void initTestCase() { gt::init(); }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QStringList keys = tarvel::registeredKeys();
+        keys.sort();
+        for (const QString &k : keys)
+            QTest::newRow(qPrintable(k)) << k;
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, key);
+        QElapsedTimer clock;
+        clock.start();
+        QWidget *w = tarvel::openRegistered(key);
+        QVERIFY(w);
+        sweep::run(w);
+        closeOthers();
+        // A window that takes seconds over the sweep hides a loop.
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void mainWindow()
+    {
+        Форма1 *m = tarvel::openMainWindow();
+        QVERIFY(m);
+        sweep::run(m);
+        closeOthers();
+    }
+};
+
+QTEST_MAIN(WindowSweepTest)
+#include "sweep_test.moc"
