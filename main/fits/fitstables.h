@@ -105,7 +105,8 @@ inline constexpr UpperRow kUpperDeviations[25] = {
 };
 // Fundamental (lower) deviations ei of shafts k to z. kNoValue marks a
 // letter the standard has no field of in that interval; the ei of "k" holds
-// for qualities up to 7 only (above it is 0).
+// for qualities up to 7 only (above it is 0). "y", which no list offers,
+// reads 0 up to 18 mm.
 inline constexpr short kNoValue = 1111;
 inline constexpr std::string_view kLowerLetters[12] = {"k", "m", "n", "p", "r", "s", "t", "u", "v", "x", "y", "z"};
 struct LowerRow {
@@ -113,11 +114,11 @@ struct LowerRow {
     short ei[12];
 };
 inline constexpr LowerRow kLowerDeviations[25] = {
-    {"от 1 до 3", {0, 2, 4, 6, 10, 14, 1111, 18, 1111, 20, 1111, 26}},
-    {"св. 3 до 6", {1, 4, 8, 12, 15, 19, 1111, 23, 1111, 28, 1111, 35}},
-    {"св. 6 до 10", {1, 6, 10, 15, 19, 23, 1111, 28, 1111, 34, 1111, 42}},
-    {"св. 10 до 14", {1, 7, 12, 18, 23, 28, 1111, 33, 1111, 40, 1111, 50}},
-    {"св. 14 до 18", {1, 7, 12, 18, 23, 28, 1111, 33, 39, 45, 1111, 60}},
+    {"от 1 до 3", {0, 2, 4, 6, 10, 14, 1111, 18, 1111, 20, 0, 26}},
+    {"св. 3 до 6", {1, 4, 8, 12, 15, 19, 1111, 23, 1111, 28, 0, 35}},
+    {"св. 6 до 10", {1, 6, 10, 15, 19, 23, 1111, 28, 1111, 34, 0, 42}},
+    {"св. 10 до 14", {1, 7, 12, 18, 23, 28, 1111, 33, 1111, 40, 0, 50}},
+    {"св. 14 до 18", {1, 7, 12, 18, 23, 28, 1111, 33, 39, 45, 0, 60}},
     {"св. 18 до 24", {2, 8, 15, 22, 28, 35, 1111, 41, 47, 54, 63, 73}},
     {"св. 24 до 30", {2, 8, 15, 22, 28, 35, 41, 48, 55, 64, 75, 88}},
     {"св. 30 до 40", {2, 9, 17, 26, 34, 43, 48, 60, 68, 80, 94, 112}},

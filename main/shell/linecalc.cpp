@@ -381,46 +381,12 @@ QString Форма46::StrRep(QString &text, const QString &find, const QString &
 
 QString Форма46::formatPattern(double v, int decimals)
 {
-    // The decimal digits of the value as the result box shows it (15
-    // significant digits), rounded half away from zero at the last decimal
-    // the pattern shows, so that 2,675 becomes 2,68 as the user expects.
-    const QString e = QString::number(std::fabs(v), 'e', 14); // d.dddddddddddddde±XX
-    const qsizetype ePos = e.indexOf(u'e');
-    QString digits = e.left(ePos);
-    digits.remove(1, 1);
-    qsizetype whole = e.mid(ePos + 1).toInt() + 1; // digits before the point
-    if (whole < 1) {
-        digits.prepend(QString(1 - whole, u'0'));
-        whole = 1;
-    }
-    const qsizetype keep = whole + decimals;
-    if (digits.size() <= keep)
-        digits += QString(keep + 1 - digits.size(), u'0');
-    const bool up = digits.at(keep) >= u'5';
-    digits.truncate(keep);
-    if (up) {
-        qsizetype i = keep - 1;
-        while (i >= 0 && digits.at(i) == u'9')
-            digits[i--] = u'0';
-        if (i < 0) {
-            digits.prepend(u'1');
-            ++whole;
-        } else {
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-        }
-    }
-    QString head = digits.left(whole);
-    while (head.size() > 1 && head.startsWith(u'0'))
-        head.remove(0, 1);
-    QString tail = digits.mid(whole);
-    while (tail.endsWith(u'0'))
-        tail.chop(1);
-    QString s = head;
-    if (!tail.isEmpty())
-        s += QLocale().decimalPoint() + tail;
-    // Never "-0".
-    if (v < 0 && (head != u"0" || !tail.isEmpty()))
-        s.prepend(u'-');
+    // "0", "0.#" ... "0.######": at most `decimals` decimals, rounded half away
+    // from zero at the last one shown, so that 2,675 becomes 2,68 as the user
+    // expects; a whole result shows no separator.
+    QString s = num::format(v, decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'#') : QStringLiteral("0"));
+    if (s.endsWith(num::decimalChar()))
+        s.chop(1);
     return s;
 }
 

@@ -33,4 +33,15 @@ QString intText(double x);
 // The locale's decimal separator as the first character of 0.8's text.
 QChar decimalChar();
 
+// A number through a format mask, the way the windows show rounded values:
+// "0" a digit always shown, "#" a digit shown when there is one, "." the
+// locale's decimal separator (shown even when no decimals follow), any other
+// character stands as it is. The value is rounded half away from zero at the
+// last decimal the mask shows, from its 15 significant digits (2,675 with
+// "0.##" gives 2,68). Whole digits beyond the mask's places go in front of its
+// first place: "# ##0" shows 52 as " 52", 3202 as "3 202", 12345 as "12 345";
+// "#" shows 0,4 as the empty text; "#0.###" shows 3 as "3,". Never "-0".
+// Throws DataError on an infinite or undefined value.
+QString format(double v, const QString &mask);
+
 } // namespace num

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,23 @@ void setComboText(QComboBox *box, const QString &text)
     box->setEditText(text);
 }
 
+// The designation list's selection: a pick can be replaced by another pick,
+// but never dropped by the user (a click below the last item, a Ctrl+click or
+// Ctrl+Space on the picked item). Refilling the list still empties it.
+class KeepPick : public QItemSelectionModel {
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+    void select(const QItemSelection &selection, SelectionFlags command) override
+    {
+        if (command & (Deselect | Toggle))
+            return;
+        if ((command & Clear) && selection.isEmpty() && hasSelection())
+            return;
+        QItemSelectionModel::select(selection, command);
+    }
+};
+
 // Runs `h` on a key down of Enter or Space, before the key reaches the key
 // filter, and on a mouse click.
 class CountBoxEvents : public QObject {
@@ -128,6 +146,9 @@ private:
     Рамка1->hide();
 
     Обозначение = list(QStringLiteral("Обозначение"), 120, 120, 1215, 2790);
+    QItemSelectionModel *plain = Обозначение->selectionModel();
+    Обозначение->setSelectionModel(new KeepPick(Обозначение->model(), Обозначение));
+    delete plain;
     Стандарт = combo(QStringLiteral("Стандарт"), 2400, 120, 1935, 315);
     Стандарт->setCompleter(nullptr);
     Стандарт->addItem(qs(tips::kAllStandards));

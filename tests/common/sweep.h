@@ -48,6 +48,8 @@ inline bool endsWindow(const QAbstractButton *b)
 template <class T> QList<QPointer<T>> controlsOf(QWidget *root)
 {
     QList<QPointer<T>> out;
+    if (!root)
+        return out;
     for (T *c : root->findChildren<T *>())
         if (c->isEnabled())
             out << QPointer<T>(c);
@@ -62,16 +64,27 @@ inline void settle()
 }
 
 // Sweeps one window. `skip` leaves out buttons the caller names (those that
-// start another program or open a system dialog by design).
-inline void run(QWidget *window, const std::function<bool(const QAbstractButton *)> &skip = {})
+// start another program or open a system dialog by design). Returns how
+// many actions reached a live window.
+inline int run(QWidget *window, const std::function<bool(const QAbstractButton *)> &skip = {})
 {
     QPointer<QWidget> root(window);
-    const auto alive = [&root] { return root && root->isVisible(); };
+    int actions = 0;
+    const auto alive = [&root, &actions] {
+        const bool live = root && root->isVisible();
+        actions += live;
+        return live;
+    };
 
     QList<QPointer<QAbstractButton>> buttons;
-    for (const QPointer<QAbstractButton> &b : controlsOf<QAbstractButton>(root))
+    for (const QPointer<QAbstractButton> &b : controlsOf<QAbstractButton>(root)) {
+        // Qt's own buttons (a menu bar's overflow button opens a popup menu
+        // that waits for a choice) are no controls of the window.
+        if (b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
         if (!skip || !skip(b))
             buttons << b;
+    }
     std::stable_partition(buttons.begin(), buttons.end(),
                           [](const QPointer<QAbstractButton> &b) { return !endsWindow(b); });
 
@@ -86,16 +99,18 @@ inline void run(QWidget *window, const std::function<bool(const QAbstractButton 
     };
 
     for (const QString &text : hostileTexts()) {
+        if (!alive())
+            return actions;
         for (const QPointer<QLineEdit> &e : controlsOf<QLineEdit>(root)) {
             if (!alive())
-                return;
+                return actions;
             // An editable list's own line edit is filled through the list.
             if (e && !qobject_cast<QComboBox *>(e->parentWidget()))
                 e->setText(text);
         }
         for (const QPointer<QComboBox> &c : controlsOf<QComboBox>(root)) {
             if (!alive())
-                return;
+                return actions;
             if (c && c->isEditable())
                 c->setEditText(text);
         }
@@ -109,7 +124,7 @@ inline void run(QWidget *window, const std::function<bool(const QAbstractButton 
     // A few picks in every list, as the user makes them.
     for (const QPointer<QComboBox> &c : controlsOf<QComboBox>(root)) {
         if (!alive() || !c)
-            return;
+            return actions;
         const int n = c->count();
         for (int i : {0, n / 2, n - 1}) {
             if (!alive() || !c || i < 0 || i >= c->count())
@@ -124,7 +139,7 @@ inline void run(QWidget *window, const std::function<bool(const QAbstractButton 
     }
     for (const QPointer<QListWidget> &l : controlsOf<QListWidget>(root)) {
         if (!alive() || !l)
-            return;
+            return actions;
         const int n = l->count();
         for (int i : {0, n / 2, n - 1}) {
             if (!alive() || !l || i < 0 || i >= l->count())
@@ -141,7 +156,7 @@ inline void run(QWidget *window, const std::function<bool(const QAbstractButton 
 
     for (const QPointer<QLineEdit> &e : controlsOf<QLineEdit>(root)) {
         if (!alive())
-            return;
+            return actions;
         if (e && e->isVisible())
             QTest::mouseDClick(e, Qt::LeftButton);
         settle();
@@ -153,6 +168,7 @@ inline void run(QWidget *window, const std::function<bool(const QAbstractButton 
             b->click();
             settle();
         }
+    return actions;
 }
 
 } // namespace sweep

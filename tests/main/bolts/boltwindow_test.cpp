@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("typed 7,85") << "7798-70" << "М8" << "40" << "1" << "7,85" << "20,2" << m8 << "22";
         QTest::newRow("sub-head 7795-70") << "7795-70" << "М8" << "40" << "1" << "сталь" << "17,94"
                                           << "Болт М8x40 ГОСТ 7795-70" << "22";
-        QTest::newRow("small thread, no prefix") << "7805-70" << "М3" << "20" << "2" << "сталь" << ""
+        QTest::newRow("small thread, no prefix") << "7805-70" << "М3" << "20" << "2" << "сталь" << "1,385"
                                                  << "Болт М3x20 ГОСТ 7805-70" << "12";
         QTest::newRow("М10 L 150: b1") << "7798-70" << "М10" << "150" << "1" << "сталь" << "" << "" << "26";
         QTest::newRow("М10 L 160: b2") << "7798-70" << "М10" << "160" << "1" << "сталь" << "" << "" << "32";
@@ -329,6 +329,31 @@ private slots:
         gt::pick(w, "Комбо6", "нормальная");
         QCOMPARE(wt::read(w, "Текст2;Метка26"), QStringLiteral("Текст2=;Метка26="));
         QCOMPARE(gt::text(w, "Параметр2"), QStringLiteral("М8 L 32b 8D 20H   6I 25G20"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
+    // A thread shortened with Backspace into another size's text ("М20" to
+    // "М2", "М30" to "М3") shows no mass or designation computed from the
+    // row of the size that was picked.
+    void shortenedIntoAnotherSize_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("no head of that size") << "7798-70" << "М20" << "М2";
+        QTest::newRow("a head of that size") << "7805-70" << "М30" << "М3";
+    }
+    void shortenedIntoAnotherSize()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, picked);
+        QFETCH(QString, shortened);
+        gt::pick(w, "Комбо1", standard);
+        gt::pick(w, "DD1", picked);
+        QVERIFY(!gt::text(w, "Текст1").isEmpty());
+        gt::setText(w, "DD1", shortened);
+        gt::pick(w, "LL1", wt::items(w, "LL1").first());
+        QCOMPARE(wt::read(w, "Текст1;Метка6"), QStringLiteral("Текст1=;Метка6="));
         QCOMPARE(gt::boxTexts(), QString());
     }
 

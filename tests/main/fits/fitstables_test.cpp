@@ -104,9 +104,11 @@ private slots:
             for (int i = 0; i < 12; ++i)
                 if (low[r].ei[i] == fits::kNoValue)
                     marks += qs(low[r].key) + ':' + qs(fits::kLowerLetters[i]) + ' ';
-        QCOMPARE(marks, QStringLiteral("от 1 до 3:t от 1 до 3:v от 1 до 3:y св. 3 до 6:t св. 3 до 6:v св. 3 до 6:y "
-                                       "св. 6 до 10:t св. 6 до 10:v св. 6 до 10:y св. 10 до 14:t св. 10 до 14:v "
-                                       "св. 10 до 14:y св. 14 до 18:t св. 14 до 18:y св. 18 до 24:t "));
+        QCOMPARE(marks, QStringLiteral("от 1 до 3:t от 1 до 3:v св. 3 до 6:t св. 3 до 6:v св. 6 до 10:t св. 6 до 10:v "
+                                       "св. 10 до 14:t св. 10 до 14:v св. 14 до 18:t св. 18 до 24:t "));
+        // "y", which no list offers, reads 0 up to 18 mm.
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(low[r].ei[10], short(0));
     }
 
     void lettersByQuality()

@@ -185,6 +185,9 @@ private slots:
         // Drilled end: the whole length threaded, plus the head.
         // (pi/4 * 7,188101^2 * 20 * 7,85 / 10^6 + 0,0035168) * 1000 = 9.8878
         QTest::newRow("1485 М8 L20") << "1485" << "М8" << "20" << "сталь" << "1000" << "9,89";
+        // The thirteen-character head mass 0,00116846896 enters as 0,00116846:
+        // (pi/4 * 5,350481^2 * 5 * 7,85 / 10^6 + 0,00116846) * 10^9 = 2050960.96
+        QTest::newRow("17475 М6 head mass cut") << "17475" << "М6" << "8" << "сталь" << "1000000000" << "2050961";
         QTest::newRow("100 kg and more whole") << "11738" << "М36" << "200" << "сталь" << "1000" << "2058";
     }
     void masses()
@@ -227,6 +230,27 @@ private slots:
         gt::setText(w, "Текст6", "1000");
         gt::pick(w, "DD", "М8");
         QCOMPARE(wt::read(w, "Текст2;Текст7;Текст8;LL"), QStringLiteral("Текст2=;Текст7=;Текст8=;LL="));
+    }
+
+    // A thread shortened with Backspace ("М10" to "М1") shows no dimensions,
+    // designation or mass computed from the row of the thread picked.
+    void shortenedThread()
+    {
+        choose(w, "1491", false, false, "М10", "30");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("23,9"));
+        gt::setText(w, "DD", "М1");
+        gt::pick(w, "Комбо1", "латунь");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8=Винт М10x30 ГОСТ 1491-80"));
+        gt::pick(w, "LL", "20");
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5;Текст7;Текст8"),
+                 QStringLiteral("Текст1=;Текст2=;Текст3=;Текст4=;Текст5=;Текст7=;Текст8="));
+        QVERIFY(!visible(w, "И_0"));
+        QCOMPARE(gt::boxTexts(), QString());
+        // Picking the thread again brings everything back.
+        gt::pick(w, "DD", "М10");
+        gt::pick(w, "LL", "30");
+        QCOMPARE(wt::read(w, "Текст1;Текст8"), QStringLiteral("Текст1=М10;Текст8=Винт М10x30 ГОСТ 1491-80"));
+        QVERIFY(!gt::text(w, "Текст7").isEmpty());
     }
 
     void thumbnailsAndHandOff()

@@ -104,6 +104,51 @@ private slots:
         QCOMPARE(num::round(x, k), r);
     }
 
+    void formatMask_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grouped two digits") << 52.0 << "# ##0" << " 52";
+        QTest::newRow("grouped three digits") << 322.0 << "# ##0" << " 322";
+        QTest::newRow("grouped four digits") << 3202.0 << "# ##0" << "3 202";
+        QTest::newRow("grouped five digits") << 12345.0 << "# ##0" << "12 345";
+        QTest::newRow("grouped zero") << 0.0 << "# ##0" << " 0";
+        QTest::newRow("grouped half away") << 2.5 << "# ##0" << " 3";
+        QTest::newRow("grouped below half") << 2.49999 << "# ##0" << " 2";
+        QTest::newRow("hash whole") << 99.5 << "#" << "100";
+        QTest::newRow("hash zero is empty") << 0.4 << "#" << "";
+        QTest::newRow("hash negative half") << -2.5 << "#" << "-3";
+        QTest::newRow("hash negative to zero") << -0.4 << "#" << "";
+        QTest::newRow("decimals kept") << 1.2 << "#0.###" << "1,2";
+        QTest::newRow("separator stays") << 3.0 << "#0.###" << "3,";
+        QTest::newRow("zero with separator") << 0.0 << "#0.###" << "0,";
+        QTest::newRow("small fraction") << 0.6 << "#0.###" << "0,6";
+        QTest::newRow("half at third decimal") << 0.0125 << "#0.###" << "0,013";
+        // 2,675 is a hair below as a double; its 15-digit text is what counts.
+        QTest::newRow("text half") << 2.675 << "0.##" << "2,68";
+        QTest::newRow("carry through nines") << 9.9996 << "#0.###" << "10,";
+        QTest::newRow("negative rounds to zero") << -0.0001 << "0.##" << "0,";
+        QTest::newRow("required decimals") << 1.5 << "0.00" << "1,50";
+        QTest::newRow("large") << 1e20 << "0" << "100000000000000000000";
+        QTest::newRow("tiny") << 1e-20 << "0.###" << "0,";
+    }
+    void formatMask()
+    {
+        QFETCH(double, v);
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        QCOMPARE(num::format(v, mask), text);
+    }
+
+    void formatMaskPointLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(num::format(3.0, QStringLiteral("#0.###")), QStringLiteral("3."));
+        QCOMPARE(num::format(1234.0, QStringLiteral("# ##0")), QStringLiteral("1 234"));
+        QVERIFY_THROWS_EXCEPTION(chk::DataError, num::format(std::numeric_limits<double>::infinity(), "#"));
+    }
+
     void checkedArithmetic()
     {
         QVERIFY_THROWS_EXCEPTION(chk::DataError, chk::div(1, 0));

@@ -37,7 +37,7 @@ private slots:
         clock.start();
         QWidget *w = tarvel::openRegistered(key);
         QVERIFY(w);
-        sweep::run(w);
+        QVERIFY(sweep::run(w) > 0);
         closeOthers();
         // A window that takes seconds over the sweep hides a loop.
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));

@@ -386,6 +386,36 @@ private slots:
         QCOMPARE(mass(w), QStringLiteral("Масса 7,9 г"));
     }
 
+    // Once picked, a designation stays picked: a click below the last item
+    // or a Ctrl+click on the picked one does not drop it.
+    void pickedDesignationStaysPicked()
+    {
+        gt::pick(w, "Стандарт", "ГОСТ 25403-82");
+        QListWidget *l = designations(w);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+        QCOMPARE(selected(w), QStringLiteral("12070"));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(10, l->viewport()->height() - 5));
+        QCOMPARE(selected(w), QStringLiteral("12070"));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(1)).center());
+        QCOMPARE(selected(w), QStringLiteral("12070"));
+        QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(selected(w), QStringLiteral("12070"));
+        gt::pick(w, "МаркаСплава", "ВК8");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Пластина 12070 ГОСТ 25403-82 ВК8"));
+        QCOMPARE(mass(w), QStringLiteral("Масса 75,9 г"));
+
+        // Picking another item still works, by mouse and by keyboard.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Пластина 12050 ГОСТ 25403-82 ВК8"));
+        QTest::keyClick(l, Qt::Key_End);
+        QCOMPARE(selected(w), QStringLiteral("12110"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Пластина 12110 ГОСТ 25403-82 ВК8"));
+        // A new standard still empties the pick.
+        gt::pick(w, "Стандарт", "ГОСТ 25420-90");
+        QCOMPARE(selected(w), QString());
+        QCOMPARE(wt::items(w, "Обозначение").size(), 4);
+    }
+
     void standardTextKeys()
     {
         auto *standard = gt::get<QComboBox>(w, "Стандарт");

@@ -1,0 +1,1 @@
+// The support library's anchor for the precompiled Qt headers.
