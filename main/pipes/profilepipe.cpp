@@ -321,12 +321,7 @@ const QString kSteelNotes[3] = {
     sw.lengthOption = QStringLiteral("Опция14");
     sw.lengthBox = Текст5;
     sw.lengthInLengthMode = QStringLiteral("1");
-    sw.relabel = [this](bool mass) {
-        Метка13->setText(mass ? QStringLiteral("Длина") : QStringLiteral("Масса"));
-        Метка12->setText(mass ? QStringLiteral("мм") : QStringLiteral("кг"));
-        Метка9->setText(mass ? QStringLiteral("Масса общая") : QStringLiteral("Длина 1 шт."));
-        Метка7->setText(mass ? QStringLiteral("кг") : QStringLiteral("мм"));
-    };
+    sw.relabel = [this](bool) { Режим(); };
     makeModeOptions(sw, 120, 240, 1815, 255, 120, 600, 1815, 255, r2);
     for (QRadioButton *o : {m_opt1, m_opt2})
         tarvel::setBackColor(o, QColor(192, 255, 192));
@@ -339,6 +334,15 @@ const QString kSteelNotes[3] = {
     trapSilent([this] { Обозначение(); });
     finishLoad();
     Расчет();
+}
+
+void Форма67::Режим()
+{
+    const bool mass = m_opt1->isChecked();
+    Метка13->setText(mass ? QStringLiteral("Длина") : QStringLiteral("Масса"));
+    Метка12->setText(mass ? QStringLiteral("мм") : QStringLiteral("кг"));
+    Метка9->setText(mass ? QStringLiteral("Масса общая") : QStringLiteral("Длина 1 шт."));
+    Метка7->setText(mass ? QStringLiteral("кг") : QStringLiteral("мм"));
 }
 
 Type Форма67::chosen() const

@@ -39,6 +39,9 @@ class Форма67 : public sections::SectionFrame {
 public:
     Форма67();
     void Вид();
+    // Captions and units of the chosen mode; the mode switch also puts the
+    // mode's default into the length box.
+    void Режим();
     void Обозначение();
     void RR1F();
     void Расчет() { recompute(); }
