@@ -42,6 +42,11 @@ ToolWindow::~ToolWindow()
         o->blockSignals(true);
 }
 
+void ToolWindow::setOuterHeightTw(double heightTw)
+{
+    setFixedHeight(qMax(1, px(heightTw) - kFrameH));
+}
+
 bool ToolWindow::isClosing(const QWidget *w)
 {
     return w && w->window()->property("tarvelClosing").toBool();

@@ -49,6 +49,8 @@ public:
     void setClientTw(double widthTw, double heightTw);
     // The small bold face the windows were laid out for, on the window.
     void useWindowFace();
+    // Outer height alone in twips, for windows whose height changes at run time.
+    void setOuterHeightTw(double heightTw);
 
     // Tiled background, drawn row by row from the top left corner.
     void setTexture(const QString &resource);
