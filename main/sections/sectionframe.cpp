@@ -39,29 +39,6 @@ protected:
 };
 } // namespace
 
-QString columns(const QString &text, int from, int to)
-{
-    if (from < 1 || to < from || from > text.size())
-        return QString();
-    return text.mid(from - 1, qMin(to, int(text.size())) - from + 1);
-}
-
-QString lastChars(const QString &text, int n)
-{
-    return text.size() <= n ? text : text.right(n);
-}
-
-double number(const QLineEdit *box)
-{
-    return num::parse(box->text());
-}
-
-void writeRounded(QLineEdit *box, double v, int k)
-{
-    box->setText(num::toText(chk::finite(v)));
-    box->setText(num::toText(num::round(number(box), k)));
-}
-
 SectionFrame::SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
 {
@@ -100,14 +77,6 @@ QLineEdit *SectionFrame::inputBox(const QString &name, const QString &text, cons
         if (!m_quiet)
             recompute();
     });
-    return box;
-}
-
-QLineEdit *SectionFrame::resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent)
-{
-    QLineEdit *box = this->text(name, l, t, w, h, parent);
-    filterKeys(box, kNone);
-    tarvel::handOffOnDoubleClick(box);
     return box;
 }
 
