@@ -393,9 +393,11 @@ void ФормаБолты::AA1()
     trapSilent([&] {
         const QString standard = Комбо1->currentText();
         const QString thread = DD1->currentText();
-        // A thread text that is no size of this standard (shortened in the
-        // box) computes nothing from the row of another size.
-        if (!bolts::hexRow(bolts::subHeadGroup(standard), thread)) {
+        // A thread text that is no size of this standard, or the text of
+        // another size than the row in force (both by shortening the text in
+        // the box), computes nothing from the row of another size.
+        const auto sizeRow = bolts::hexRow(bolts::subHeadGroup(standard), thread);
+        if (!sizeRow || *sizeRow != Параметр1->text()) {
             empty({Текст1, Метка6});
             return;
         }

@@ -286,40 +286,62 @@ void ФормаВинты::Текст()
     Текст5->setVisible(!setScrew);
 }
 
-void ФормаВинты::ДлинаРезьбы()
+const screws::SizeRow *ФормаВинты::rowGroup() const
 {
     using namespace screws::detail;
     const Std s = chosen();
-    Опция4->setVisible(s == S1491 || s == S17474 || s == S17475 || s == S11644);
     const bool normal = Опция3->isChecked(), extended = Опция4->isChecked();
-    const screws::SizeRow *group = nullptr;
     if (s == S1491 && normal)
-        group = k1491Normal;
-    else if (s == S1491 && extended)
-        group = k1491Extended;
-    else if (s == S17473)
-        group = k17473;
-    else if (s == S17474 && normal)
-        group = k17474Normal;
-    else if (s == S17474 && extended)
-        group = k17474Extended;
-    else if (s == S17475 && normal)
-        group = k17475Normal;
-    else if (s == S17475 && extended)
-        group = k17475Extended;
-    else if (s == S11644 && normal)
-        group = k11644Normal;
-    else if (s == S11644 && extended)
-        group = k11644Extended;
-    else if (s == S1476 || s == S1477)
-        group = k1476;
-    else if (s == S1478)
-        group = k1478;
-    else if (s == S11738 || s == S1482 || s == S1485 || s == S1488) {
+        return k1491Normal;
+    if (s == S1491 && extended)
+        return k1491Extended;
+    if (s == S17473)
+        return k17473;
+    if (s == S17474 && normal)
+        return k17474Normal;
+    if (s == S17474 && extended)
+        return k17474Extended;
+    if (s == S17475 && normal)
+        return k17475Normal;
+    if (s == S17475 && extended)
+        return k17475Extended;
+    if (s == S11644 && normal)
+        return k11644Normal;
+    if (s == S11644 && extended)
+        return k11644Extended;
+    if (s == S1476 || s == S1477)
+        return k1476;
+    if (s == S1478)
+        return k1478;
+    if (s == S11738)
+        return k11738;
+    if (s == S1482 || s == S1485)
+        return k1482;
+    if (s == S1488)
+        return k1488;
+    return nullptr;
+}
+
+bool ФормаВинты::threadInForce() const
+{
+    const screws::SizeRow *group = rowGroup();
+    if (!group)
+        return false;
+    for (const screws::SizeRow *r = group; r->key; ++r)
+        if (QString::fromUtf8(r->key) == DD->currentText())
+            return QString::fromUtf8(r->row) == Параметры->text();
+    return false;
+}
+
+void ФормаВинты::ДлинаРезьбы()
+{
+    const Std s = chosen();
+    Опция4->setVisible(s == S1491 || s == S17474 || s == S17475 || s == S11644);
+    if (s == S11738 || s == S1482 || s == S1485 || s == S1488) {
         Опция2->hide();
         Опция4->hide();
-        group = s == S11738 ? k11738 : s == S1488 ? k1488 : k1482;
     }
+    const screws::SizeRow *group = rowGroup();
     if (!group) {
         Параметры->setText(QStringLiteral(" "));
     } else {
@@ -387,6 +409,12 @@ void ФормаВинты::AA()
         // before the size row is read, so that a row of another standard
         // still held after a change of standard shows no error.
         if (Текст6->text().isEmpty() || LL->currentText().isEmpty()) {
+            Текст7->clear();
+            return;
+        }
+        // A thread text shortened in its box computes no mass from the row
+        // of the thread that was picked.
+        if (chosen() != kNone && !threadInForce()) {
             Текст7->clear();
             return;
         }
@@ -521,6 +549,12 @@ void ФормаВинты::lengthPicked()
     trapSilent([this] {
         И_0->hide();
         const Std s = chosen();
+        // A thread text shortened in its box shows no dimensions or
+        // designation from the row of the thread that was picked.
+        if (s != kNone && !threadInForce()) {
+            empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст8});
+            return;
+        }
         if (s != kNone) {
             const QString row = Параметры->text();
             const QString thread = DD->currentText();

@@ -3,6 +3,7 @@
 // their dimensions on a drawing, the designation and the mass of a quantity.
 
 #include "fasteners/fastenerframe.h"
+#include "screwdata.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +26,11 @@ public:
 
 private:
     Std chosen() const;
+    // The size rows of the chosen standard and thread length, or none.
+    const screws::SizeRow *rowGroup() const;
+    // Whether the size row in force is the row of the thread shown (a thread
+    // text shortened with Backspace is not).
+    bool threadInForce() const;
     void standardClicked(Std s);
     void optionClicked();
     void threadPicked();

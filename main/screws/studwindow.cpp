@@ -110,6 +110,16 @@ void screwInEnd(const QString &standard, const QString &dText, QLabel *out)
     out->setText(num::toText(b1));
 }
 
+// The size row of a thread in the layout of its standard; empty for a text
+// that is no thread.
+QString rowOf(const QString &thread, bool plainHole)
+{
+    for (int i = 0; i < studs::kStudRowCount; ++i)
+        if (QString::fromUtf8(studs::kStudRows[i].key) == thread)
+            return QString::fromUtf8(plainHole ? studs::kStudRows[i].plainHole : studs::kStudRows[i].screwIn);
+    return QString();
+}
+
 } // namespace
 
 ФормаШпильки::ФормаШпильки()
@@ -283,6 +293,12 @@ void ФормаШпильки::AA()
             const QString material = Комбо2->currentText();
             // 6. Nominal diameter and reduced shank diameter.
             const QString thread = DD->currentText();
+            // A thread text shortened in its box gives no designation or mass
+            // from the row of the thread that was picked.
+            if (!thread.isEmpty() && rowOf(thread, plainHole()) != Параметры->text()) {
+                empty({Текст7, Текст8});
+                return;
+            }
             QString dText;
             if (thread == QStringLiteral("M2,5"))
                 dText = QStringLiteral("2,5");

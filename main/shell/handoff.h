@@ -12,6 +12,12 @@ namespace tarvel {
 // writes `text` unchanged into its register X.
 void handOff(const QString &text);
 
+// Hands an angle over: register X gets `radians` unchanged while the
+// calculator counts in radians, else the angle in degrees; the label beside
+// register X shows `dmsText`. A `radians` text that is no number leaves
+// register X as it was.
+void handOffAngle(const QString &radians, const QString &dmsText);
+
 // A double-click on `box` (line edit, label, combo box) hands its text off.
 void handOffOnDoubleClick(QWidget *box);
 

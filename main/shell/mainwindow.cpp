@@ -378,6 +378,17 @@ QLineEdit *Форма1::entryTarget() const
     return m_x;
 }
 
+bool Форма1::radians() const
+{
+    return m_degrees->isChecked();
+}
+
+void Форма1::showAngleText(const QString &text)
+{
+    m_gms->setText(text);
+    m_gms->show();
+}
+
 void Форма1::hideAngleLabels()
 {
     m_gms->hide();

@@ -25,6 +25,10 @@ public:
     QLineEdit *Y() const { return m_y; }
     // The active register: Y while the register switch is on, else X.
     QLineEdit *active() const;
+    // The angle mode of the trigonometric keys: true while they count in radians.
+    bool radians() const;
+    // Shows an angle's degrees-minutes-seconds text beside register X.
+    void showAngleText(const QString &text);
     // Where digits, comma and Backspace go.
     QLineEdit *entryTarget() const;
 

@@ -253,7 +253,7 @@ void Форма45::AA()
         if (u7) {
             const double K = val(Текст6), K1 = val(Текст9), K_1 = sub(K, 1);
             const double V = add(add(add(mul(mul(mul(add(4, mul(K_1, t)), b), PI), add(D, b)),
-                                         mul(mul(mul(mul(0.5, mul(K_1, K_1)), t), PI), add(add(D, b), K_1))),
+                                         mul(mul(mul(mul(0.5, mul(K_1, K_1)), t), PI), sub(add(add(D, b), K), 1))),
                                      mul(mul(F(K), PI), add(D, K))),
                                  mul(mul(F(K1), PI), sub(D, K1)));
             const auto [M, metal] = masses(V);
@@ -266,7 +266,7 @@ void Форма45::AA()
         const double e = add(add(b, S1f), 4);
         // The bevel term of У8 is the whole triangle (no factor 0.5).
         const double V = add(add(add(mul(mul(mul(add(4, mul(K_1, t)), b), PI), add(D, b)),
-                                     mul(mul(mul(mul(K_1, K_1), t), PI), add(add(D, b), K_1))),
+                                     mul(mul(mul(mul(K_1, K_1), t), PI), sub(add(add(D, b), K), 1))),
                                  mul(mul(F(K), PI), add(D, K))),
                              mul(mul(mul(mul(0.75, e), g1), PI), add(add(D, b), S1f)));
         const auto [M, metal] = masses(V);

@@ -74,7 +74,7 @@ protected:
     QPushButton *go = button(QStringLiteral("Комманда1"), QStringLiteral("Считать"), 5520, 3840, 1215, 350);
     tarvel::setBackColor(go, QColor(128, 255, 128));
 
-    electrodeFrames(4440, 5160);
+    electrodeFrames(4440, 5160, QColor(255, 255, 192));
 
     QGroupBox *f2 = frame(QStringLiteral("Рамка2"), QStringLiteral("Результат"), 120, 6120, 6735, 975);
     tarvel::setBackColor(f2, QColor(255, 192, 255));

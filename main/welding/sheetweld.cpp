@@ -123,12 +123,21 @@ constexpr PositionRow kPositions[] = {
 
     for (QComboBox *box : {Комбо1, Комбо2, Комбо3, Комбо4})
         ev::onPick(box, [this] { AA(); });
-    ev::onPick(Комбо5, [this] {
+    // A new coefficient recomputes through the change of Текст1. The same
+    // coefficient changes nothing there, so the pick recomputes itself: a
+    // result that a shortened brand text emptied comes back.
+    const auto typeOfPick = [this] {
+        const QString before = Текст1->text();
+        Тип();
+        if (Текст1->text() == before)
+            AA();
+    };
+    ev::onPick(Комбо5, [this, typeOfPick] {
         Область();
         Марка();
-        Тип();
+        typeOfPick();
     });
-    ev::onPick(Комбо6, [this] { Тип(); });
+    ev::onPick(Комбо6, typeOfPick);
     ev::onChange(Текст1, [this] { AA(); });
     ev::onChange(Текст2, [this] { AA(); });
 

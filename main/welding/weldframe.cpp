@@ -32,7 +32,7 @@ QComboBox *WeldFrame::pickList(const QString &name, double l, double t, double w
     return box;
 }
 
-void WeldFrame::electrodeFrames(double electrodesTop, double wireTop)
+void WeldFrame::electrodeFrames(double electrodesTop, double wireTop, const QColor &wireBack)
 {
     QGroupBox *f3 = frame(QStringLiteral("Рамка3"), QStringLiteral("Электроды"), 120, electrodesTop, 6735, 615);
     tarvel::setBackColor(f3, QColor(192, 255, 255));
@@ -40,7 +40,7 @@ void WeldFrame::electrodeFrames(double electrodesTop, double wireTop)
     m_brand = pickList(QStringLiteral("Комбо7"), 4440, 240, 2175, 315, {}, f3);
 
     QGroupBox *f4 = frame(QStringLiteral("Рамка4"), QStringLiteral("Проволока"), 120, wireTop, 6735, 855);
-    tarvel::setBackColor(f4, QColor(255, 224, 192));
+    tarvel::setBackColor(f4, wireBack);
     m_wire = pickList(QStringLiteral("Комбо8"), 120, 240, 2175, 315, wireItems(), f4);
     tarvel::setForeColor(m_wire, QColor(0, 0, 128));
     m_wireText = label(QStringLiteral("Метка13"), defaultWireDescription(), 2400, 120, 4215, 615, f4);

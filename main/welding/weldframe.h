@@ -9,6 +9,7 @@
 
 #include "shell/window.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +36,9 @@ protected:
     QComboBox *pickList(const QString &name, double l, double t, double w, double h, const QStringList &items,
                         QWidget *parent = nullptr, const QString &allowed = keys::kNone);
 
-    // The frames "Электроды" and "Проволока" at the given tops (twips).
-    void electrodeFrames(double electrodesTop, double wireTop);
+    // The frames "Электроды" and "Проволока" at the given tops (twips);
+    // `wireBack` is the ground of "Проволока".
+    void electrodeFrames(double electrodesTop, double wireTop, const QColor &wireBack = QColor(255, 224, 192));
     // The material and position boxes of the window (read by factors()).
     void setMaterialBox(QComboBox *box) { m_material = box; }
     void setPositionBox(QComboBox *box) { m_position = box; }

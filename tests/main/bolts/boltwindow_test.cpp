@@ -332,6 +332,31 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A thread shortened with Backspace into another size's text ("М20" to
+    // "М2", "М30" to "М3") shows no mass or designation computed from the
+    // row of the size that was picked.
+    void shortenedIntoAnotherSize_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("no head of that size") << "7798-70" << "М20" << "М2";
+        QTest::newRow("a head of that size") << "7805-70" << "М30" << "М3";
+    }
+    void shortenedIntoAnotherSize()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, picked);
+        QFETCH(QString, shortened);
+        gt::pick(w, "Комбо1", standard);
+        gt::pick(w, "DD1", picked);
+        QVERIFY(!gt::text(w, "Текст1").isEmpty());
+        gt::setText(w, "DD1", shortened);
+        gt::pick(w, "LL1", wt::items(w, "LL1").first());
+        QCOMPARE(wt::read(w, "Текст1;Метка6"), QStringLiteral("Текст1=;Метка6="));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст2");

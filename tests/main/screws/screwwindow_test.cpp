@@ -232,6 +232,27 @@ private slots:
         QCOMPARE(wt::read(w, "Текст2;Текст7;Текст8;LL"), QStringLiteral("Текст2=;Текст7=;Текст8=;LL="));
     }
 
+    // A thread shortened with Backspace ("М10" to "М1") shows no dimensions,
+    // designation or mass computed from the row of the thread picked.
+    void shortenedThread()
+    {
+        choose(w, "1491", false, false, "М10", "30");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("23,9"));
+        gt::setText(w, "DD", "М1");
+        gt::pick(w, "Комбо1", "латунь");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8=Винт М10x30 ГОСТ 1491-80"));
+        gt::pick(w, "LL", "20");
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5;Текст7;Текст8"),
+                 QStringLiteral("Текст1=;Текст2=;Текст3=;Текст4=;Текст5=;Текст7=;Текст8="));
+        QVERIFY(!visible(w, "И_0"));
+        QCOMPARE(gt::boxTexts(), QString());
+        // Picking the thread again brings everything back.
+        gt::pick(w, "DD", "М10");
+        gt::pick(w, "LL", "30");
+        QCOMPARE(wt::read(w, "Текст1;Текст8"), QStringLiteral("Текст1=М10;Текст8=Винт М10x30 ГОСТ 1491-80"));
+        QVERIFY(!gt::text(w, "Текст7").isEmpty());
+    }
+
     void thumbnailsAndHandOff()
     {
         QTest::mouseClick(gt::get<QWidget>(w, "И17475"), Qt::LeftButton);

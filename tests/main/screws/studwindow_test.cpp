@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("47,1"));
     }
 
+    // A thread shortened with Backspace ("M10" to "M1") gives no designation
+    // or mass computed from the row of the thread picked.
+    void shortenedThread()
+    {
+        choose(w, "22032-76", 1, "M10", "80");
+        gt::setText(w, "DD", "M1");
+        gt::pick(w, "Комбо2", "латунь");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8="));
+        gt::pick(w, "LL", "90");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8="));
+        QCOMPARE(gt::boxTexts(), QString());
+        gt::pick(w, "DD", "M10");
+        gt::pick(w, "LL", "80");
+        QCOMPARE(gt::text(w, "Текст8"), QStringLiteral("Шпилька M10x80 ГОСТ 22032-76"));
+        QVERIFY(!gt::text(w, "Текст7").isEmpty());
+    }
+
     void messages()
     {
         choose(w, "22032-76", 1, "M10", "80");

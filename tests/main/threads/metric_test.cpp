@@ -97,6 +97,11 @@ private slots:
                                                   << "0,23 | 0 | 0,15 | 0";
         QTest::newRow("М64 nut 7G") << false << true << "М64" << "7G" << "" << "1,09 | 0,08 | 0,54 | 0,08";
         QTest::newRow("М70 takes 6") << false << false << "М70" << "6g" << "6 | ф70 | ф66,1 | ф63,5 | 3,25" << "";
+        QTest::newRow("М45 screw 6g, d 45 inclusive") << false << false << "М45" << "6g"
+                                                     << "4,5 | ф45 | ф42,08 | ф40,13 | 2,44"
+                                                     << "-0,06 | -0,55 | -0,06 | -0,29";
+        QTest::newRow("М45 nut 6H, d 45 inclusive") << false << true << "М45" << "6H" << ""
+                                                   << "0,66 | 0 | 0,31 | 0";
         QTest::newRow("М90х6, d 90 inclusive") << true << false << "М90х6" << "6g" << ""
                                                << "-0,08 | -0,67 | -0,08 | -0,36";
         QTest::newRow("М95х6 6g") << true << false << "М95х6" << "6g" << "6 | ф95 | ф91,1 | ф88,5 | 3,25"

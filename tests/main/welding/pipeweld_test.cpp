@@ -41,6 +41,19 @@ private slots:
         QCOMPARE(gt::get<QWidget>(w, "Комманда1")->nextInFocusChain(), gt::get<QWidget>(w, "Текст6"));
     }
 
+    // Each frame has its own ground; the wire frame of this window is light yellow.
+    void frameColours()
+    {
+        const auto back = [this](const char *name) {
+            return gt::get<QWidget>(w, name)->palette().color(QPalette::Window);
+        };
+        QCOMPARE(back("Рамка1"), QColor(255, 224, 192));
+        QCOMPARE(back("Рамка3"), QColor(192, 255, 255));
+        QCOMPARE(back("Рамка4"), QColor(255, 255, 192));
+        QCOMPARE(back("Метка13"), QColor(255, 255, 192));
+        QCOMPARE(back("Рамка2"), QColor(255, 192, 255));
+    }
+
     void computes_data()
     {
         QTest::addColumn<QStringList>("steps"); // "pick:box=item", "set:box=text" or "calc"

@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // After a shortened brand has emptied the result, picking a brand again
+    // brings the mass back, also when its coefficient is the one the box
+    // already holds.
+    void brandPickedAfterShortenedBrand_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("same brand") << "Комбо6=АНО-3" << "0,226";
+        QTest::newRow("brand of the same coefficient") << "Комбо6=АНО-4" << "0,226";
+        QTest::newRow("same area again") << "Комбо5=вспомогательные конструкции" << "0,226";
+        QTest::newRow("brand of another coefficient") << "Комбо6=АНО-6" << "0,24";
+    }
+    void brandPickedAfterShortenedBrand()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, mass);
+        gt::setText(w, "Комбо6", "АНО-");
+        gt::pick(w, "Комбо1", "5");
+        QCOMPARE(gt::text(w, "Текст3"), QString());
+        picks(w, steps);
+        QCOMPARE(gt::text(w, "Текст3"), mass);
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handsOffResult()
     {
         gt::doubleClick(w, "Текст3");
