@@ -51,9 +51,13 @@ public:
     PressHook(QObject *parent, std::function<void()> h) : QObject(parent), m_h(std::move(h)) {}
     bool eventFilter(QObject *obj, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
-            && !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(obj);
+        // A click ends over the control it began on.
+        if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())
+            && !tarvel::ToolWindow::isClosing(w))
             m_h();
         return false;
     }
