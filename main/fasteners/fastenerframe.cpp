@@ -132,7 +132,7 @@ FastenerFrame::FastenerFrame(const QString &name, const QString &caption, double
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
 {
     // The sizes the windows give are their client areas.
-    setFixedSize(tarvel::px(widthTw), tarvel::px(heightTw));
+    setClientTw(widthTw, heightTw);
 }
 
 QComboBox *FastenerFrame::materialBox(const QString &name, double l, double t, double w, double h,

@@ -14,12 +14,9 @@ using tarvel::qs;
 
 Форма62::Форма62() : ToolWindow(QStringLiteral("Форма62"), QStringLiteral("Допуски углов"), 2745, 2970)
 {
-    setFixedSize(tarvel::px(2685), tarvel::px(2490));
+    setClientTw(2685, 2490);
     setWindowIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/fits/icon.svg"), QSize(32, 32))));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
     tarvel::setBackColor(this, QColor(192, 255, 255));
 
     QLabel *Метка1 =
@@ -32,9 +29,7 @@ using tarvel::qs;
     label(QStringLiteral("Метка4"), QStringLiteral("Допуск"), 240, 2040, 855, 255);
     Текст1 = resultBox(QStringLiteral("Текст1"), 1320, 1890, 1215, 495, nullptr, false);
     Текст1->setAlignment(Qt::AlignCenter);
-    QFont big = Текст1->font();
-    big.setPointSizeF(7.5 * 13.5 / 8.25);
-    Текст1->setFont(big);
+    Текст1->setFont(tarvel::windowFace(Текст1->font(), 13.5));
 
     QStringList intervals, degrees;
     for (const fits::AngleRow &r : fits::kAngleTolerances)

@@ -92,12 +92,9 @@ QStringList lettersFor(double quality)
 
 Форма28::Форма28() : ToolWindow(QStringLiteral("Форма28"), QStringLiteral("Допуски"), 6660, 3810)
 {
-    setFixedSize(tarvel::px(6600), tarvel::px(3330));
+    setClientTw(6600, 3330);
     setWindowIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/fits/icon.svg"), QSize(32, 32))));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
     tarvel::setBackColor(this, QColor(255, 192, 255));
     setAutoFillBackground(false);
 
@@ -115,9 +112,7 @@ QStringList lettersFor(double quality)
     QLabel *Метка29 = label(QStringLiteral("Метка29"), QStringLiteral("Поле допуска"), 3120, 720, 735, 495, Рамка1);
     Метка29->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Метка5 = bordered(label(QStringLiteral("Метка5"), QString(), 3240, 1200, 615, 375, Рамка1));
-    QFont big = Метка5->font();
-    big.setPointSizeF(7.5 * 12 / 8.25);
-    Метка5->setFont(big);
+    Метка5->setFont(tarvel::windowFace(Метка5->font(), 12));
     const QString hint = QStringLiteral("Выберите квалитет и основное отклонение");
     Метка29->setToolTip(hint);
     Метка5->setToolTip(hint);
@@ -329,10 +324,10 @@ void Форма28::AA()
 void Форма28::sizeSwitch()
 {
     if (m_size == 1) {
-        setFixedSize(tarvel::px(8840 - kFrameW), tarvel::px(6825 - kFrameH));
+        setClientTw(8840 - kFrameW, 6825 - kFrameH);
         m_size = 2;
     } else {
-        setFixedSize(tarvel::px(6660 - kFrameW), tarvel::px(3810 - kFrameH));
+        setClientTw(6660 - kFrameW, 3810 - kFrameH);
         m_size = 1;
     }
 }

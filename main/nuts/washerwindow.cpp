@@ -36,6 +36,14 @@ private:
     std::function<void()> m_h;
 };
 
+// The change of text that a pick from the list makes before the pick itself
+// is reported: the text is then the item at the current index. The pick's own
+// handler computes, so the change runs nothing.
+bool pickedText(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
+}
+
 } // namespace
 
 ФормаШайбы::ФормаШайбы() : FastenerFrame(QStringLiteral("ФормаШайбы"), QStringLiteral("Шайбы"), 6600, 4440)
@@ -123,7 +131,10 @@ private:
         Параметр();
         AA();
     });
-    ev::onChange(Комбо2, [this] { AA(); });
+    ev::onChange(Комбо2, [this] {
+        if (!pickedText(Комбо2))
+            AA();
+    });
     ev::onPick(Комбо2, [this] { AA(); });
     ev::onChange(Текст6, [this] { AA(); });
 
@@ -212,9 +223,12 @@ void ФормаШайбы::AA()
     trap([this] {
         // 4. Density.
         const double rho = density(Комбо2->currentText());
-        // 5. Dimensions from the size row; with no row nothing is shown.
+        // 5. Dimensions from the size row; with no row nothing is shown, nor
+        // when the diameter or type was shortened in its box after the row
+        // was written: the row is then that of another washer.
         const QString row = Параметры->text();
-        if (row.isEmpty()) {
+        if (row.isEmpty() ||
+            row != washers::row(chosen(Опция1, Опция2, Опция4), Комбо1->currentText(), DD->currentText())) {
             empty({Текст1, Текст2, Текст3, Текст7, Текст8});
             return;
         }

@@ -79,7 +79,9 @@ void SectionFrame::recompute()
     try {
         compute();
     } catch (const chk::DataError &) {
-        ОшибкаДанных();
+        if (!m_silent)
+            ОшибкаДанных();
+        failed();
     }
 }
 
@@ -129,8 +131,14 @@ QLabel *SectionFrame::caption(const QString &name, const QString &text, double l
 
 QPushButton *SectionFrame::exit(double l, double t, double w, double h, bool largeCaption)
 {
-    QPushButton *b = exitButton(QStringLiteral("Комманда2"), l, t, w, h);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(255,192,192); border: 1px solid gray; }"));
+    return exit(QStringLiteral("Комманда2"), QColor(255, 192, 192), l, t, w, h, largeCaption);
+}
+
+QPushButton *SectionFrame::exit(const QString &name, const QColor &face, double l, double t, double w, double h,
+                                bool largeCaption)
+{
+    QPushButton *b = exitButton(name, l, t, w, h);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid gray; }").arg(face.name()));
     if (largeCaption) {
         QFont f = b->font();
         f.setBold(false);
@@ -144,8 +152,8 @@ void SectionFrame::makeModeOptions(const ModeSwitch &sw, double l1, double t1, d
                                    double t2, double w2, double h2, QWidget *parent)
 {
     m_switch = sw;
-    m_opt1 = option(QStringLiteral("Опция1"), QStringLiteral("массу по длине"), l1, t1, w1, h1, parent);
-    m_opt2 = option(QStringLiteral("Опция2"), QStringLiteral("длину по массе"), l2, t2, w2, h2, parent);
+    m_opt1 = option(sw.massOption, QStringLiteral("массу по длине"), l1, t1, w1, h1, parent);
+    m_opt2 = option(sw.lengthOption, QStringLiteral("длину по массе"), l2, t2, w2, h2, parent);
     optionGroup({m_opt1, m_opt2});
     ev::onOptionClick(m_opt1, [this] { switchMode(true); });
     ev::onOptionClick(m_opt2, [this] { switchMode(false); });
@@ -169,6 +177,8 @@ void SectionFrame::switchMode(bool mass)
             m_quiet = false;
         }
     }
+    if (m_switch.relabel)
+        m_switch.relabel(mass);
     if (m_switch.after)
         m_switch.after();
     // Every switch recomputes, so no result of the old mode stands under the
@@ -194,9 +204,14 @@ QRadioButton *SectionFrame::wrappedOption(const QString &name, const QString &ca
     return o;
 }
 
-void SectionFrame::tileBackground(double l, double t)
+void SectionFrame::setHeightTw(double outerTw)
 {
-    const QPixmap tile(QStringLiteral(":/main/textures/103.png"));
+    setOuterHeightTw(outerTw);
+}
+
+void SectionFrame::tileBackground(double l, double t, int bitmap)
+{
+    const QPixmap tile(QStringLiteral(":/main/textures/%1.png").arg(bitmap));
     setTexture(tile);
     auto *holder = new QLabel(this);
     holder->setObjectName(QStringLiteral("Picture1"));

@@ -69,7 +69,9 @@ public:
     // Width and height are the client area in twips.
     SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw);
 
-    // The window's compute procedure, run under the error trap.
+    // The window's compute procedure, run under the error trap: a failure
+    // shows the input-error box (or nothing, for a window whose computation
+    // fails silently), then runs failed().
     void recompute();
 
     bool massMode() const;
@@ -78,6 +80,11 @@ protected:
     // The compute procedure itself; a chk::DataError thrown from it ends the
     // run and shows the input-error box.
     virtual void compute() = 0;
+    // What a failed computation leaves behind: a window empties here the
+    // results the failure has made stale.
+    virtual void failed() {}
+    // A failure ends the computation without a message.
+    void setSilentFailures(bool silent) { m_silent = silent; }
 
     // An input box: key filter with `allowed`, and every change of its text
     // runs the compute procedure.
@@ -93,9 +100,15 @@ protected:
                     QWidget *parent = nullptr);
     // The exit button "Выход" with its pink face.
     QPushButton *exit(double l, double t, double w, double h, bool largeCaption = true);
+    // The same under another name and face colour.
+    QPushButton *exit(const QString &name, const QColor &face, double l, double t, double w, double h,
+                      bool largeCaption);
 
-    // The mode options `Опция1` "массу по длине" and `Опция2` "длину по массе".
+    // The mode options "массу по длине" and "длину по массе" (`Опция1` and
+    // `Опция2` unless the window names them otherwise).
     struct ModeSwitch {
+        QString massOption = QStringLiteral("Опция1");
+        QString lengthOption = QStringLiteral("Опция2");
         QLabel *lengthCaption = nullptr;     // caption of the length box
         QList<QLabel *> resultCaptions;      // captions of the result columns
         QLineEdit *lengthBox = nullptr;
@@ -103,6 +116,9 @@ protected:
         std::optional<QString> lengthInLengthMode;   // nullopt: the box keeps its text
         bool lowerCase = false;              // "длина, мм" / "масса, кг"
         std::function<void()> after;         // extra step of a window, before the recompute
+        // A window's own captions for the new mode (true: mass from length),
+        // written after the length box, in place of the captions above.
+        std::function<void(bool mass)> relabel;
     };
     void makeModeOptions(const ModeSwitch &sw, double l1, double t1, double w1, double h1, double l2, double t2,
                          double w2, double h2, QWidget *parent = nullptr);
@@ -116,9 +132,12 @@ protected:
     QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
                                 double h, QWidget *parent = nullptr);
 
-    // Tiled background of bitmap 103, and the image `Picture1` holding that
-    // bitmap at (l, t), under every other control.
-    void tileBackground(double l, double t);
+    // Tiled background of bitmap 103 (or 104), and the image `Picture1`
+    // holding that bitmap at (l, t), under every other control.
+    void tileBackground(double l, double t, int bitmap = 103);
+    // Changes the window's height at run time; `outerTw` counts the title bar
+    // and the border, as the windows give it.
+    void setHeightTw(double outerTw);
     // Plain background colour of the whole window.
     void paintBackground(const QColor &c);
 
@@ -135,6 +154,7 @@ private:
     ModeSwitch m_switch;
     bool m_loaded = false;
     bool m_quiet = false;   // a mode switch is writing the length box
+    bool m_silent = false;
 };
 
 } // namespace sections

@@ -42,6 +42,11 @@ ToolWindow::~ToolWindow()
         o->blockSignals(true);
 }
 
+void ToolWindow::setOuterHeightTw(double heightTw)
+{
+    setFixedHeight(qMax(1, px(heightTw) - kFrameH));
+}
+
 bool ToolWindow::isClosing(const QWidget *w)
 {
     return w && w->window()->property("tarvelClosing").toBool();
@@ -260,6 +265,24 @@ QWidget *openRegistered(const QString &key)
 QStringList registeredKeys()
 {
     return registry().keys();
+}
+
+void ToolWindow::setClientTw(double widthTw, double heightTw)
+{
+    setFixedSize(px(widthTw), px(heightTw));
+}
+
+void ToolWindow::useWindowFace()
+{
+    setFont(windowFace(font()));
+}
+
+QFont windowFace(const QFont &base, double originalPoints, bool bold)
+{
+    QFont f = base;
+    f.setBold(bold);
+    f.setPointSizeF(originalPoints * 7.5 / 8.25);
+    return f;
 }
 
 QLineEdit *ToolWindow::inputBox(const QString &name, double l, double t, double w, double h,

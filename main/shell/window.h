@@ -44,6 +44,13 @@ public:
 
     // Outer size in twips, as the window's definition gives it.
     void setOuterTw(double widthTw, double heightTw);
+    // A fixed client area in twips, for windows whose sizes are given as
+    // their client areas.
+    void setClientTw(double widthTw, double heightTw);
+    // The small bold face the windows were laid out for, on the window.
+    void useWindowFace();
+    // Outer height alone in twips, for windows whose height changes at run time.
+    void setOuterHeightTw(double heightTw);
 
     // Tiled background, drawn row by row from the top left corner.
     void setTexture(const QString &resource);
@@ -121,6 +128,11 @@ protected:
 private:
     QPixmap m_texture;
 };
+
+// The windows' face: `base` in bold at the size that stands for
+// `originalPoints` of the face the windows were laid out for (8.25 points
+// of it are 7.5 of ours, whose letters are wider).
+QFont windowFace(const QFont &base, double originalPoints = 8.25, bool bold = true);
 
 // Colours of a control through its palette (no style sheets: they are slow to
 // set up and would hide the platform style).

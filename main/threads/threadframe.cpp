@@ -25,7 +25,7 @@ void face(QWidget *w, double points, bool bold = true)
 ThreadWindow::ThreadWindow(const QString &name, const QString &caption, double widthTw, double heightTw)
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
 {
-    setFixedSize(tarvel::px(widthTw), tarvel::px(heightTw));
+    setClientTw(widthTw, heightTw);
     face(this, 9.75);
 }
 

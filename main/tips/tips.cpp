@@ -126,11 +126,8 @@ private:
 
 Форма59::Форма59() : tarvel::ToolWindow(QStringLiteral("Форма59"), QStringLiteral("Пластинки"), 0, 0)
 {
-    setFixedSize(tarvel::px(5550), tarvel::px(3105));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(5550, 3105);
+    useWindowFace();
 
     auto *picture1 = picture(QStringLiteral("Picture1"), QString(), 600, 2760, 1920, 1920);
     picture1->setPixmap(QPixmap(QStringLiteral(":/main/tips/tile.png")));

@@ -31,13 +31,9 @@ template <std::size_t N> Table table(const FormRow (&t)[N]) { return {t, N}; }
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/tolerances/icon.svg"), QSize(32, 32))));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
-    QFont big = f, mid = f;
-    big.setPointSizeF(7.5 * 12 / 8.25);
-    mid.setPointSizeF(7.5 * 9.75 / 8.25);
+    useWindowFace();
+    const QFont f = font();
+    const QFont big = tarvel::windowFace(f, 12), mid = tarvel::windowFace(f, 9.75);
     const QColor navy(0, 0, 128), maroon(128, 0, 0), dark(0, 0, 64), purple(128, 0, 128);
 
     Поле0 = text(QStringLiteral("Поле0"), 0, 720, 375, 375);

@@ -64,10 +64,7 @@ private:
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/tolerances/signs.svg"), QSize(32, 32))));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
 
     QLabel *Метка1 = label(
         QStringLiteral("Метка1"),

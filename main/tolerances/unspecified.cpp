@@ -36,13 +36,9 @@ template <std::size_t N> QString joined(const std::string_view (&notes)[N])
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(tarvel::loadPicture(QStringLiteral(":/main/tolerances/icon.svg"), QSize(32, 32))));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
-    QFont big = f, mid = f;
-    big.setPointSizeF(7.5 * 12 / 8.25);
-    mid.setPointSizeF(7.5 * 9.75 / 8.25);
+    useWindowFace();
+    const QFont f = font();
+    const QFont big = tarvel::windowFace(f, 12), mid = tarvel::windowFace(f, 9.75);
     const QColor purple(128, 0, 128), maroon(128, 0, 0), dark(0, 0, 64);
     tarvel::setBackColor(this, QColor(224, 224, 224));
 

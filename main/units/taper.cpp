@@ -202,7 +202,9 @@ void Форма11::taper()
         }
     if (!fixed) {
         const double n = num::parse(s.left(1));
-        const double k = num::parse(tarvel::columns(s, 5, 10));
+        // The ratios of the list are written with the decimal comma: read
+        // them in the user's notation, so that every item gives its angles.
+        const double k = num::parse(tarvel::columns(s, 5, 10).replace(QLatin1Char(','), num::decimalChar()));
         const double h = chk::atan(chk::div(n, k * 2));
         const double f = 2 * h;
         put(Т2, h);

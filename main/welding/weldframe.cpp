@@ -17,10 +17,7 @@ WeldFrame::WeldFrame(const QString &name, const QString &caption, double clientW
     : ToolWindow(name, caption, clientW + 120, clientH + 450)
 {
     // Small bold face, as the windows were laid out for.
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
 }
 
 QComboBox *WeldFrame::pickList(const QString &name, double l, double t, double w, double h,

@@ -353,6 +353,51 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A thread shortened with Backspace into another size's text: the next
+    // computation takes the nut of the text shown, not the one picked.
+    void shortenedIntoAnotherSize_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("shortened");
+        QTest::addColumn<QString>("result");   // Метка8;Метка10;Текст1;Метка6 for 10 nuts
+        QTest::newRow("М30 to М3") << "5927-70" << "М30" << "М3" << "S5,5|2,4|0,00377|Гайка М3 ГОСТ 5927-70";
+        QTest::newRow("fine to coarse") << "5915-70" << "М10х1,25" << "М10" << "S17|8|0,1137|Гайка М10 ГОСТ 5915-70";
+    }
+    void shortenedIntoAnotherSize()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, picked);
+        QFETCH(QString, shortened);
+        QFETCH(QString, result);
+        gt::pick(w, "Комбо1", standard);
+        gt::pick(w, "Комбо3", picked.contains(QChar(0x0445)) ? "мелкий" : "крупный");
+        gt::pick(w, "DD1", picked);
+        gt::setText(w, "DD1", shortened);
+        gt::setText(w, "Текст6", "10");
+        const QStringList expected = result.split('|');
+        QCOMPARE(wt::read(w, "Метка8;Метка10;Текст1;Метка6"),
+                 QStringLiteral("Метка8=%1;Метка10=%2;Текст1=%3;Метка6=%4")
+                     .arg(expected[0], expected[1], expected[2], expected[3]));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
+    // A pick from the material list is one event: with the standard emptied
+    // the hex nut asks once, and the special nut is computed.
+    void materialPickAsksOnce()
+    {
+        gt::setText(w, "Комбо1", "");
+        gt::pick(w, "Комбо2", "латунь");
+        QCOMPARE(gt::boxTexts(), QStringLiteral("Уточните номер ГОСТа"));
+        QCOMPARE(gt::text(w, "Текст2"), QStringLiteral("1,642"));
+        gt::clearBoxes();
+        // A density typed after a pick still computes at every key.
+        gt::pick(w, "Комбо1", "5915-70");
+        gt::setText(w, "Комбо2", "7,85");
+        QCOMPARE(wt::read(w, "Текст1;Текст2"), QStringLiteral("Текст1=62,6;Текст2=1,52"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст1");

@@ -196,6 +196,58 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A diameter or type shortened with Backspace into another washer's text
+    // ("24" to "2") or into no washer's text, then a change of quantity or
+    // material: nothing is shown from the row of the washer picked before.
+    void shortenedAfterPick_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("shortened");
+        QTest::addColumn<QString>("change");   // box=text that runs the computation
+        QTest::newRow("24 to 2, quantity") << "Опция3" << "DD" << "24" << "2" << "Текст6=10";
+        QTest::newRow("36 to 3, material") << "Опция1" << "DD" << "36" << "3" << "Комбо2=латунь";
+        QTest::newRow("2,5 to 2,") << "Опция2" << "DD" << "2,5" << "2," << "Текст6=10";
+        QTest::newRow("spring 48 to 4") << "Опция4" << "DD" << "48" << "4" << "Текст6=10";
+        QTest::newRow("spring type") << "Опция4" << "Комбо1" << "тяжелая" << "тяжела" << "Текст6=10";
+    }
+    void shortenedAfterPick()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, box);
+        QFETCH(QString, picked);
+        QFETCH(QString, shortened);
+        QFETCH(QString, change);
+        wt::choose(w, option);
+        gt::pick(w, box, picked);
+        QVERIFY(!gt::text(w, "Текст7").isEmpty());
+        gt::setText(w, box, shortened);
+        wt::fill(w, change);
+        QCOMPARE(wt::read(w, kDims), QStringLiteral("Текст1=;Текст2=;Текст3=;Текст7=;Текст8="));
+        QCOMPARE(gt::boxTexts(), QString());
+        // A pick brings the washer back.
+        gt::pick(w, box, picked);
+        QVERIFY(!gt::text(w, "Текст7").isEmpty() && !gt::text(w, "Текст8").isEmpty());
+    }
+
+    // A pick from the material list is one event: with the quantity emptied
+    // it asks once.
+    void materialPickAsksOnce()
+    {
+        gt::setText(w, "Текст6", "");
+        gt::clearBoxes();
+        gt::pick(w, "Комбо2", "латунь");
+        QCOMPARE(gt::boxTexts(), QStringLiteral("Уточните количество"));
+        gt::clearBoxes();
+        gt::setText(w, "Текст6", "1000");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("0,0403"));
+        // A density typed after a pick still computes at every key.
+        gt::setText(w, "Комбо2", "2,7946");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("0,0133"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст7");

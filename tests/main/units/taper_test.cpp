@@ -182,6 +182,26 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // Under a locale whose decimal separator is the point, the ratios of the
+    // list, written with the comma, still give their angles.
+    void pointLocale()
+    {
+        wt::close<Форма11>();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        w = wt::fresh<Форма11>();
+        QStringList got;
+        for (const char *item : {"1 : 20,047", "1 : 0,5", "1 : 4"}) {
+            chooseTaper(w, item);
+            got << wt::read(w, "Текст1;Текст2;Т1");
+        }
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(got.join(QLatin1Char('|')),
+                 QStringLiteral("Текст1=2° 51' 27\";Текст2=1° 25' 43\";Т1=0.0498724357636105|"
+                                "Текст1=90° 0' 0\";Текст2=45° 0' 0\";Т1=1.5707963267949|"
+                                "Текст1=14° 15' 0\";Текст2=7° 7' 30\";Т1=0.248709989093523"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void copy()
     {
         QClipboard *c = QGuiApplication::clipboard();
