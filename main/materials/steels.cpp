@@ -174,7 +174,9 @@ QString paragraphs(std::string_view text)
         auto *b = new WrappedOption(QString::fromUtf8(o.caption), Рамка3);
         b->setObjectName(QString::fromUtf8(o.name));
         b->setGeometry(tarvel::twRect(240, o.top, o.width, o.height));
-        paint(b, Qt::white, o.colour);
+        // A button fills its background from the button colour.
+        tarvel::setBackColor(b, Qt::white);
+        tarvel::setForeColor(b, o.colour);
         optionButtons << b;
     }
     Стрелка = picture(QStringLiteral("Стрелка"), QStringLiteral(":/main/materials/arrow.svg"), 2400, 480, 645, 435,
