@@ -58,9 +58,6 @@ double arcsine(double q)
     Метка1 = label(QStringLiteral("Метка1"), QStringLiteral("Развертка"), 2280, 120, 1335, 255);
     Комбо1 = combo(QStringLiteral("Комбо1"), 3600, 120, 1455, 360);
     Комбо1->addItems({kTemplate, QStringLiteral("трубы")});
-    // The variant is the text exactly as typed: no completion, and no item
-    // taken for a text that differs from it in case only.
-    Комбо1->setCompleter(nullptr);
     Метка4 = label(QStringLiteral("Метка4"), QStringLiteral("Кол-во частей"), 2280, 600, 1695, 255);
     N = inputBox(QStringLiteral("N"), 4080, 600, 615, 300, keys::kDigits);
     N->setText(QStringLiteral("16"));

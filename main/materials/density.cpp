@@ -99,7 +99,6 @@ QString chosen(const QListWidget *list)
     QLabel *Метка1 = label(QStringLiteral("Метка1"), QStringLiteral("Специализированные группы"), 4320, 720, 3495, 255);
     Метка1->setAlignment(Qt::AlignCenter);
     P3 = combo(QStringLiteral("P3"), 4320, 960, 3495, 315);
-    P3->setCompleter(nullptr);
     for (const density::Group &g : density::kGroups)
         P3->addItem(qs(g.key));
     filterKeys(P3, keys::kNone);

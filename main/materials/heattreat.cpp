@@ -180,10 +180,8 @@ double value(const hardness::Row &r, Scale s)
     tarvel::setBackColor(Комманда2, QColor(255, 128, 0));
     tarvel::setForeColor(Комманда2, black);
 
-    for (QComboBox *c : {Комбо1, Комбо2, Комбо3, Комбо4}) {
-        c->setCompleter(nullptr);
+    for (QComboBox *c : {Комбо1, Комбо2, Комбо3, Комбо4})
         filterKeys(c, keys::kNone);
-    }
     const QList<QWidget *> order{Опция1, Опция2, Опция3, Текст1, Комманда1, Комбо1, Комбо2, Комбо3,
                                  Текст4, Комманда3, Текст6, Комбо4, Текст8, Комманда4, Комманда2};
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -121,8 +121,12 @@ QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, 
 {
     auto *c = new QComboBox(parent ? parent : this);
     c->setEditable(editable);
-    if (editable)
+    if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        // A typed text stays as typed: no completion, and never swapped for
+        // an item that differs from it only in case.
+        c->setCompleter(nullptr);
+    }
     c->setMaxVisibleItems(20);
     // The box keeps its height; the definitions give the height of the edit part.
     place(c, name, l, t, w, h);
