@@ -23,27 +23,6 @@ namespace {
 
 using tarvel::qs;
 
-// An option button whose caption wraps over several lines beside its dot.
-class WrappedOption : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        const QRect dot = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-        const QRect area = rect().adjusted(dot.right() + 4, 0, 0, 0);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
-    }
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-
 struct ViewSize {
     double frameW, frameH, windowW, windowH;
 };
@@ -171,9 +150,8 @@ QString paragraphs(std::string_view text)
     };
     QList<QRadioButton *> optionButtons;
     for (const OptionDef &o : options) {
-        auto *b = new WrappedOption(QString::fromUtf8(o.caption), Рамка3);
-        b->setObjectName(QString::fromUtf8(o.name));
-        b->setGeometry(tarvel::twRect(240, o.top, o.width, o.height));
+        QRadioButton *b = wrappedOption(QString::fromUtf8(o.name), QString::fromUtf8(o.caption), 240, o.top,
+                                        o.width, o.height, Рамка3, Qt::AlignVCenter);
         // A button fills its background from the button colour.
         tarvel::setBackColor(b, Qt::white);
         tarvel::setForeColor(b, o.colour);

@@ -13,31 +13,6 @@
 
 namespace sections {
 
-namespace {
-// A radio button that draws its caption word-wrapped beside the indicator;
-// the whole button area takes the click.
-class WrappingRadio : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString caption = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-        const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
-        const QRect textRect = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
-    }
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-} // namespace
 
 SectionFrame::SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
@@ -162,15 +137,6 @@ void SectionFrame::optionGroup(std::initializer_list<QRadioButton *> options)
     g->setExclusive(true);
     for (QRadioButton *o : options)
         g->addButton(o);
-}
-
-QRadioButton *SectionFrame::wrappedOption(const QString &name, const QString &caption, double l, double t,
-                                          double w, double h, QWidget *parent)
-{
-    auto *o = new WrappingRadio(caption, parent ? parent : this);
-    o->setObjectName(name);
-    o->setGeometry(tarvel::twRect(l, t, w, h));
-    return o;
 }
 
 void SectionFrame::setHeightTw(double outerTw)

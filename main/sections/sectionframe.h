@@ -95,11 +95,6 @@ protected:
     // they sit in (nested option groups would otherwise clear each other).
     void optionGroup(std::initializer_list<QRadioButton *> options);
 
-    // An option button whose caption wraps over the lines its width needs;
-    // its text stays the caption, character for character.
-    QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
-                                double h, QWidget *parent = nullptr);
-
     // Tiled background of bitmap 103 (or 104), and the image `Picture1`
     // holding that bitmap at (l, t), under every other control.
     void tileBackground(double l, double t, int bitmap = 103);
