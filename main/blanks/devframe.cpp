@@ -11,11 +11,8 @@ namespace dev {
 DevWindow::DevWindow(const QString &name, const QString &caption, double clientW, double clientH)
     : tarvel::ToolWindow(name, caption, clientW, clientH)
 {
-    setFixedSize(tarvel::px(clientW), tarvel::px(clientH));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(clientW, clientH);
+    useWindowFace();
 }
 
 void DevWindow::back(QWidget *w, int r, int g, int b)

@@ -71,7 +71,7 @@ QString chosen(const QListWidget *list)
 
 Форма43::Форма43() : tarvel::ToolWindow(QStringLiteral("Форма43"), QStringLiteral("Плотность"), 0, 0)
 {
-    setFixedSize(tarvel::px(7950), tarvel::px(5985));
+    setClientTw(7950, 5985);
     // Sizes of the definitions' fonts, in the program's own face.
     const double normal = 7.5, large = 8.8, heading = 10.8;
     setFont(sized(font(), normal));

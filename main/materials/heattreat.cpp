@@ -74,11 +74,8 @@ double value(const hardness::Row &r, Scale s)
 
 Форма30::Форма30() : tarvel::ToolWindow(QStringLiteral("Форма30"), QStringLiteral("Термообработка"), 0, 0)
 {
-    setFixedSize(tarvel::px(6270), tarvel::px(4875));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(6270, 4875);
+    useWindowFace();
     paint(this, QColor(0, 0, 128));
 
     const QColor black(0, 0, 0);

@@ -75,10 +75,7 @@ QString paragraphs(std::string_view text)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
     paint(this, QColor(224, 224, 224));
 
     auto *lay = new QVBoxLayout(this);

@@ -18,12 +18,8 @@ SectionFrame::SectionFrame(const QString &name, const QString &caption, double w
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
 {
     // The sizes the windows give are their client areas.
-    setFixedSize(tarvel::px(widthTw), tarvel::px(heightTw));
-    // Small bold face, as the windows were laid out for.
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(widthTw, heightTw);
+    useWindowFace();
 }
 
 void SectionFrame::recompute()
