@@ -23,8 +23,6 @@ protected:
     // Point size of a control's (bold) face.
     static void pointSize(QWidget *w, double pt);
     // A click (press and release of the left button over the control) on any
-    // control.
-    static void onPress(QWidget *w, std::function<void()> h);
 
     // "Печатать": every box of `required` must hold text, else the window
     // says "Введите исходные данные" and prints nothing; then the window
