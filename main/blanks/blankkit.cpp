@@ -14,11 +14,8 @@ BlankWindow::BlankWindow(const QString &name, const QString &caption, double cli
                          const QColor &back)
     : tarvel::ToolWindow(name, caption, clientW, clientH)
 {
-    setFixedSize(tarvel::px(clientW), tarvel::px(clientH));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(clientW, clientH);
+    useWindowFace();
     tarvel::setBackColor(this, back);
 }
 

@@ -11,11 +11,8 @@ namespace dev {
 DevWindow::DevWindow(const QString &name, const QString &caption, double clientW, double clientH)
     : tarvel::ToolWindow(name, caption, clientW, clientH)
 {
-    setFixedSize(tarvel::px(clientW), tarvel::px(clientH));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(clientW, clientH);
+    useWindowFace();
 }
 
 void DevWindow::back(QWidget *w, int r, int g, int b)
@@ -51,9 +48,13 @@ public:
     PressHook(QObject *parent, std::function<void()> h) : QObject(parent), m_h(std::move(h)) {}
     bool eventFilter(QObject *obj, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
-            && !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(obj);
+        // A click ends over the control it began on.
+        if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())
+            && !tarvel::ToolWindow::isClosing(w))
             m_h();
         return false;
     }

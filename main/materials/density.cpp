@@ -71,7 +71,7 @@ QString chosen(const QListWidget *list)
 
 Форма43::Форма43() : tarvel::ToolWindow(QStringLiteral("Форма43"), QStringLiteral("Плотность"), 0, 0)
 {
-    setFixedSize(tarvel::px(7950), tarvel::px(5985));
+    setClientTw(7950, 5985);
     // Sizes of the definitions' fonts, in the program's own face.
     const double normal = 7.5, large = 8.8, heading = 10.8;
     setFont(sized(font(), normal));
@@ -99,7 +99,6 @@ QString chosen(const QListWidget *list)
     QLabel *Метка1 = label(QStringLiteral("Метка1"), QStringLiteral("Специализированные группы"), 4320, 720, 3495, 255);
     Метка1->setAlignment(Qt::AlignCenter);
     P3 = combo(QStringLiteral("P3"), 4320, 960, 3495, 315);
-    P3->setCompleter(nullptr);
     for (const density::Group &g : density::kGroups)
         P3->addItem(qs(g.key));
     filterKeys(P3, keys::kNone);

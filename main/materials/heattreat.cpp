@@ -74,11 +74,8 @@ double value(const hardness::Row &r, Scale s)
 
 Форма30::Форма30() : tarvel::ToolWindow(QStringLiteral("Форма30"), QStringLiteral("Термообработка"), 0, 0)
 {
-    setFixedSize(tarvel::px(6270), tarvel::px(4875));
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(6270, 4875);
+    useWindowFace();
     paint(this, QColor(0, 0, 128));
 
     const QColor black(0, 0, 0);
@@ -180,10 +177,8 @@ double value(const hardness::Row &r, Scale s)
     tarvel::setBackColor(Комманда2, QColor(255, 128, 0));
     tarvel::setForeColor(Комманда2, black);
 
-    for (QComboBox *c : {Комбо1, Комбо2, Комбо3, Комбо4}) {
-        c->setCompleter(nullptr);
+    for (QComboBox *c : {Комбо1, Комбо2, Комбо3, Комбо4})
         filterKeys(c, keys::kNone);
-    }
     const QList<QWidget *> order{Опция1, Опция2, Опция3, Текст1, Комманда1, Комбо1, Комбо2, Комбо3,
                                  Текст4, Комманда3, Текст6, Комбо4, Текст8, Комманда4, Комманда2};
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -23,27 +23,6 @@ namespace {
 
 using tarvel::qs;
 
-// An option button whose caption wraps over several lines beside its dot.
-class WrappedOption : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        const QRect dot = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-        const QRect area = rect().adjusted(dot.right() + 4, 0, 0, 0);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
-    }
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-
 struct ViewSize {
     double frameW, frameH, windowW, windowH;
 };
@@ -96,10 +75,7 @@ QString paragraphs(std::string_view text)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    useWindowFace();
     paint(this, QColor(224, 224, 224));
 
     auto *lay = new QVBoxLayout(this);
@@ -171,10 +147,11 @@ QString paragraphs(std::string_view text)
     };
     QList<QRadioButton *> optionButtons;
     for (const OptionDef &o : options) {
-        auto *b = new WrappedOption(QString::fromUtf8(o.caption), Рамка3);
-        b->setObjectName(QString::fromUtf8(o.name));
-        b->setGeometry(tarvel::twRect(240, o.top, o.width, o.height));
-        paint(b, Qt::white, o.colour);
+        QRadioButton *b = wrappedOption(QString::fromUtf8(o.name), QString::fromUtf8(o.caption), 240, o.top,
+                                        o.width, o.height, Рамка3, Qt::AlignVCenter);
+        // A button fills its background from the button colour.
+        tarvel::setBackColor(b, Qt::white);
+        tarvel::setForeColor(b, o.colour);
         optionButtons << b;
     }
     Стрелка = picture(QStringLiteral("Стрелка"), QStringLiteral(":/main/materials/arrow.svg"), 2400, 480, 645, 435,

@@ -286,8 +286,8 @@ const QString kSteelNotes[3] = {
         box->setAlignment(Qt::AlignCenter);
         tarvel::handOffOnDoubleClick(box);
     }
-    Текст6 = inputBox(QStringLiteral("Текст6"), QStringLiteral("1"), sections::kDigits1, 4200, 4200, 615, 285);
-    Текст5 = inputBox(QStringLiteral("Текст5"), QStringLiteral("1000"), sections::kDecimal1, 3720, 3720, 1095, 285);
+    Текст6 = inputBox(QStringLiteral("Текст6"), QStringLiteral("1"), sections::kDigits, 4200, 4200, 615, 285);
+    Текст5 = inputBox(QStringLiteral("Текст5"), QStringLiteral("1000"), sections::kDecimal, 3720, 3720, 1095, 285);
     Текст5->setAlignment(Qt::AlignCenter);
     Текст6->setAlignment(Qt::AlignCenter);
     N = combo(QStringLiteral("N"), 3000, 3240, 2295, 315, true);

@@ -37,11 +37,11 @@ constexpr double kInvSqrt3 = 0.577350269189625;
     filterKeys(Комбо1, kDecimal);
 
     caption(QStringLiteral("Метка5"), QStringLiteral("Диаметр вписанного круга, мм"), 120, 1200, 3255, 255);
-    d = inputBox(QStringLiteral("d"), QStringLiteral("100"), kDecimal1, 3360, 1200, 1095, 285);
+    d = inputBox(QStringLiteral("d"), QStringLiteral("100"), kDecimal, 3360, 1200, 1095, 285);
     QLabel *m7 = caption(QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 120, 1560, 1095, 255);
-    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal1, 1200, 1560, 1095, 285);
+    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal, 1200, 1560, 1095, 285);
     caption(QStringLiteral("Метка8"), QStringLiteral("кол-во"), 2640, 1560, 855, 255);
-    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits1, 3360, 1560, 1095, 285);
+    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 3360, 1560, 1095, 285);
 
     for (int i = 0; i < 2; ++i) {
         auto *line = new QFrame(this);

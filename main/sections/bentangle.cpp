@@ -66,9 +66,9 @@ void paint(QWidget *w)
     b = dimensionBox(QStringLiteral("b"), 1050, 2340, 750, 200, drawing);
 
     QLabel *m2 = caption(QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 2640, 2880, 1500, 255);
-    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal1, 2640, 3120, 1335, 285);
+    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal, 2640, 3120, 1335, 285);
     caption(QStringLiteral("Метка8"), QStringLiteral("количество"), 2640, 3480, 1500, 255);
-    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits1, 2640, 3720, 1335, 285);
+    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 2640, 3720, 1335, 285);
     QLabel *m3 = caption(QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 2640, 4080, 1500, 255);
     MM = resultBox(QStringLiteral("MM"), 2640, 4320, 1335, 285);
     caption(QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 2640, 4680, 2340, 435);

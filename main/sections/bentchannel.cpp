@@ -59,9 +59,9 @@ const QString kUnequalHeader = QStringLiteral("h   -   b   -   b1  -  S  -  R");
     b = dimensionBox(QStringLiteral("b"), 1245, 4890, 690, 200);
 
     QLabel *m2 = caption(QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 3000, 2160, 1500, 255);
-    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal1, 3000, 2400, 1335, 285);
+    L = inputBox(QStringLiteral("L"), QStringLiteral("1000"), kDecimal, 3000, 2400, 1335, 285);
     caption(QStringLiteral("Метка8"), QStringLiteral("количество"), 3000, 2760, 1500, 255);
-    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits1, 3000, 3000, 1335, 285);
+    K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 3000, 3000, 1335, 285);
     QLabel *m1 = caption(QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 3000, 3360, 1500, 255);
     MM = resultBox(QStringLiteral("MM"), 3000, 3600, 1335, 285);
     caption(QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 3000, 3960, 2760, 435);

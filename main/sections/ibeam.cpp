@@ -34,9 +34,9 @@ const ibeam::Row *lookup(const Series &s, const QString &text)
     tileBackground(240, 3000);
 
     QLabel *m2 = caption(QStringLiteral("Метка2"), QStringLiteral("Длина, мм"), 120, 240, 1095, 375);
-    Текст1 = inputBox(QStringLiteral("Текст1"), QStringLiteral("1000"), kDecimal1, 1200, 240, 1095, 285);
+    Текст1 = inputBox(QStringLiteral("Текст1"), QStringLiteral("1000"), kDecimal, 1200, 240, 1095, 285);
     caption(QStringLiteral("Метка7"), QStringLiteral("Количество"), 120, 600, 1215, 375);
-    Kol = inputBox(QStringLiteral("Kol"), QStringLiteral("1"), kDigits1, 1680, 600, 615, 285);
+    Kol = inputBox(QStringLiteral("Kol"), QStringLiteral("1"), kDigits, 1680, 600, 615, 285);
 
     QGroupBox *frame = this->frame(QStringLiteral("Рамка1"), QStringLiteral("Считать"), 2400, 120, 3975, 615);
     const QColor yellow(255, 255, 192);

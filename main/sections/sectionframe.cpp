@@ -13,65 +13,13 @@
 
 namespace sections {
 
-namespace {
-// A radio button that draws its caption word-wrapped beside the indicator;
-// the whole button area takes the click.
-class WrappingRadio : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString caption = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-        const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
-        const QRect textRect = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
-    }
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-} // namespace
-
-QString columns(const QString &text, int from, int to)
-{
-    if (from < 1 || to < from || from > text.size())
-        return QString();
-    return text.mid(from - 1, qMin(to, int(text.size())) - from + 1);
-}
-
-QString lastChars(const QString &text, int n)
-{
-    return text.size() <= n ? text : text.right(n);
-}
-
-double number(const QLineEdit *box)
-{
-    return num::parse(box->text());
-}
-
-void writeRounded(QLineEdit *box, double v, int k)
-{
-    box->setText(num::toText(chk::finite(v)));
-    box->setText(num::toText(num::round(number(box), k)));
-}
 
 SectionFrame::SectionFrame(const QString &name, const QString &caption, double widthTw, double heightTw)
     : tarvel::ToolWindow(name, caption, widthTw, heightTw)
 {
     // The sizes the windows give are their client areas.
-    setFixedSize(tarvel::px(widthTw), tarvel::px(heightTw));
-    // Small bold face, as the windows were laid out for.
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    setFont(f);
+    setClientTw(widthTw, heightTw);
+    useWindowFace();
 }
 
 void SectionFrame::recompute()
@@ -100,14 +48,6 @@ QLineEdit *SectionFrame::inputBox(const QString &name, const QString &text, cons
         if (!m_quiet)
             recompute();
     });
-    return box;
-}
-
-QLineEdit *SectionFrame::resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent)
-{
-    QLineEdit *box = this->text(name, l, t, w, h, parent);
-    filterKeys(box, kNone);
-    tarvel::handOffOnDoubleClick(box);
     return box;
 }
 
@@ -193,15 +133,6 @@ void SectionFrame::optionGroup(std::initializer_list<QRadioButton *> options)
     g->setExclusive(true);
     for (QRadioButton *o : options)
         g->addButton(o);
-}
-
-QRadioButton *SectionFrame::wrappedOption(const QString &name, const QString &caption, double l, double t,
-                                          double w, double h, QWidget *parent)
-{
-    auto *o = new WrappingRadio(caption, parent ? parent : this);
-    o->setObjectName(name);
-    o->setGeometry(tarvel::twRect(l, t, w, h));
-    return o;
 }
 
 void SectionFrame::setHeightTw(double outerTw)

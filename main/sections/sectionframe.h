@@ -9,6 +9,7 @@
 // with the factories below, and ends the constructor with its load steps and
 // finishLoad().
 
+#include "shell/tables.h"
 #include "shell/window.h"
 
 #include <QLabel>
@@ -18,51 +19,20 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 namespace sections {
 
-// Allowed-characters sets of the key filters.
-inline const QString kNone;                                   // result boxes, pick-only lists
-inline const QString kDecimal = QStringLiteral("0123456789.,");
-inline const QString kDecimal1 = QStringLiteral("1234567890.,");
-inline const QString kDigits = QStringLiteral("0123456789");
-inline const QString kDigits1 = QStringLiteral("1234567890");
-
-// A UTF-8 key of a constexpr table as a QString.
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// The row of `table` whose key equals `text` exactly (case-sensitive), or null.
-template <class Row, std::size_t N> const Row *findRow(const Row (&table)[N], const QString &text)
-{
-    for (const Row &r : table)
-        if (qs(r.key) == text)
-            return &r;
-    return nullptr;
-}
-
-// The keys of a table, in table order (the items of its designation list).
-template <class Row, std::size_t N> QStringList keysOf(const Row (&table)[N])
-{
-    QStringList out;
-    out.reserve(qsizetype(N));
-    for (const Row &r : table)
-        out << qs(r.key);
-    return out;
-}
-
-// Characters `from` to `to` (1-based, inclusive) of a fixed-column text; a
-// text that is too short gives what it has, never more.
-QString columns(const QString &text, int from, int to);
-// The last `n` characters of a text (the whole text when it is shorter).
-QString lastChars(const QString &text, int n);
-
-// Number of a box's text; throws chk::DataError when it is no number.
-double number(const QLineEdit *box);
-
-// Writes v into the box with the general conversion, reads that text back
-// and writes it again rounded half-up to k decimals.
-void writeRounded(QLineEdit *box, double v, int k);
+// The shell's key sets and table helpers, by the names the windows use.
+using keys::kDecimal;
+using keys::kDigits;
+using keys::kNone;
+using tarvel::columns;
+using tarvel::findRow;
+using tarvel::keysOf;
+using tarvel::lastChars;
+using tarvel::number;
+using tarvel::qs;
+using tarvel::writeRounded;
 
 class SectionFrame : public tarvel::ToolWindow {
 public:
@@ -90,8 +60,6 @@ protected:
     // runs the compute procedure.
     QLineEdit *inputBox(const QString &name, const QString &text, const QString &allowed, double l, double t,
                         double w, double h, QWidget *parent = nullptr);
-    // A result box: takes only Backspace, a double-click hands its text off.
-    QLineEdit *resultBox(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
     // A dimension box over a drawing: centred text, no frame, no events.
     QLineEdit *dimensionBox(const QString &name, double l, double t, double w, double h,
                             QWidget *parent = nullptr);
@@ -126,11 +94,6 @@ protected:
     // Makes the options one exclusive group of their own, whatever widgets
     // they sit in (nested option groups would otherwise clear each other).
     void optionGroup(std::initializer_list<QRadioButton *> options);
-
-    // An option button whose caption wraps over the lines its width needs;
-    // its text stays the caption, character for character.
-    QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
-                                double h, QWidget *parent = nullptr);
 
     // Tiled background of bitmap 103 (or 104), and the image `Picture1`
     // holding that bitmap at (l, t), under every other control.

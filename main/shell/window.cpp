@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMap>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <cmath>
 #include <unordered_map>
@@ -121,8 +123,12 @@ QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, 
 {
     auto *c = new QComboBox(parent ? parent : this);
     c->setEditable(editable);
-    if (editable)
+    if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        // A typed text stays as typed: no completion, and never swapped for
+        // an item that differs from it only in case.
+        c->setCompleter(nullptr);
+    }
     c->setMaxVisibleItems(20);
     // The box keeps its height; the definitions give the height of the edit part.
     place(c, name, l, t, w, h);
@@ -283,6 +289,45 @@ QFont windowFace(const QFont &base, double originalPoints, bool bold)
     f.setBold(bold);
     f.setPointSizeF(originalPoints * 7.5 / 8.25);
     return f;
+}
+
+namespace {
+class WrappingRadio : public QRadioButton {
+public:
+    WrappingRadio(const QString &caption, Qt::Alignment align, QWidget *parent)
+        : QRadioButton(caption, parent), m_align(align)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+        const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+        const QRect textRect = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect, Qt::AlignLeft | m_align | Qt::TextWordWrap, caption);
+    }
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    Qt::Alignment m_align;
+};
+} // namespace
+
+QRadioButton *ToolWindow::wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
+                                        double h, QWidget *parent, Qt::Alignment align)
+{
+    auto *o = new WrappingRadio(caption, align, parent ? parent : this);
+    o->setObjectName(name);
+    o->setGeometry(twRect(l, t, w, h));
+    return o;
 }
 
 QLineEdit *ToolWindow::inputBox(const QString &name, double l, double t, double w, double h,

@@ -69,6 +69,11 @@ public:
     QListWidget *list(const QString &name, double l, double t, double w, double h, QWidget *parent = nullptr);
     QRadioButton *option(const QString &name, const QString &caption, double l, double t, double w, double h,
                          QWidget *parent = nullptr);
+    // An option button whose caption wraps over the lines its width needs,
+    // beside its dot at `align` (top or vertical centre); its text stays the
+    // caption, character for character, and the whole button takes a click.
+    QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
+                                double h, QWidget *parent = nullptr, Qt::Alignment align = Qt::AlignTop);
     QCheckBox *check(const QString &name, const QString &caption, double l, double t, double w, double h,
                      QWidget *parent = nullptr);
     QGroupBox *frame(const QString &name, const QString &caption, double l, double t, double w, double h,

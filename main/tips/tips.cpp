@@ -147,12 +147,10 @@ private:
     Обозначение->setSelectionModel(new KeepPick(Обозначение->model(), Обозначение));
     delete plain;
     Стандарт = combo(QStringLiteral("Стандарт"), 2400, 120, 1935, 315);
-    Стандарт->setCompleter(nullptr);
     Стандарт->addItem(qs(tips::kAllStandards));
     for (const tips::Standard &s : tips::kStandards)
         Стандарт->addItem(qs(s.key));
     МаркаСплава = combo(QStringLiteral("МаркаСплава"), 2880, 480, 1455, 315);
-    МаркаСплава->setCompleter(nullptr);
     Текст1 = text(QStringLiteral("Текст1"), 2760, 2400, 735, 285);
     Текст1->setText(QStringLiteral("1"));
     Текст1->setToolTip(QStringLiteral("Наберите число и нажмите \"Enter\" или \"Пробел\""));

@@ -68,20 +68,12 @@ void backColour(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
-QFont boldFont(const QFont &base)
-{
-    QFont f = base;
-    f.setBold(true);
-    f.setPointSizeF(7.5);
-    return f;
-}
-
 } // namespace
 
 Форма40::Форма40()
     : ToolWindow(QStringLiteral("Форма40"), QStringLiteral("Меры и единицы"), 7020 + 120, 4905 + 450)
 {
-    setFont(boldFont(font()));
+    setFont(tarvel::windowFace(font()));
 
     QGroupBox *Рамка1 = frame(QStringLiteral("Рамка1"), QString(), 120, 120, 6735, 3135);
     Список2 = list(QStringLiteral("Список2"), 120, 240, 2535, 2760, Рамка1);

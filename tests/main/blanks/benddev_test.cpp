@@ -197,6 +197,13 @@ private slots:
         QCOMPARE(rows(), QStringLiteral("S R h1 h2 L1"));
         // The stock choice is a group of its own.
         QVERIFY(gt::get<QRadioButton>(w, "Опция6")->isChecked());
+
+        // A press that leaves the thumbnail before the button comes up is no click.
+        auto *thumb = gt::get<QWidget>(w, "Рисунок01");
+        QTest::mousePress(thumb, Qt::LeftButton);
+        QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(thumb->width() + 20, thumb->height() / 2));
+        QVERIFY(gt::get<QRadioButton>(w, "Опция3")->isChecked());
+        QCOMPARE(rows(), QStringLiteral("S R h1 h2 L1"));
     }
 
     void stockLetters()

@@ -98,6 +98,40 @@ private slots:
         QCOMPARE(this->lines(), lines);
     }
 
+    // The variant is the text as typed, letter by letter: nothing completes it,
+    // and a text that matches an item in all but its case stays as it is when
+    // Enter is pressed or the box is left.
+    void typedVariantStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("case differs, Enter") << "Шаблона" << true << "298,5 x 97,5";
+        QTest::newRow("case differs, box left") << "Шаблона" << false << "298,5 x 97,5";
+        QTest::newRow("first letter only") << "ш" << false << "298,5 x 97,5";
+        QTest::newRow("the template") << "шаблона" << true << "314,2 x 100";
+    }
+    void typedVariantStaysAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, size);
+        auto *combo = gt::get<QComboBox>(w, "Комбо1");
+        combo->lineEdit()->clear();
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(combo->lineEdit(), &press);
+        }
+        if (enter)
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        else
+            emit combo->lineEdit()->editingFinished(); // what leaving the box sends
+        QCOMPARE(combo->currentText(), typed);
+        wt::fill(w, "b=5;d=100;H1=50;H2=100;N=8");
+        gt::click(w, "Комманда1");
+        QCOMPARE(gt::text(w, "Метка2"), "Габаритные размеры - " + size);
+    }
+
     void listHeight_data()
     {
         QTest::addColumn<QString>("n");

@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(wt::items(w, "S").size(), 3);
     }
 
+    void optionColours_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("structural") << "Опция1" << QColor(128, 0, 0);
+        QTest::newRow("tool") << "Опция2" << QColor(0, 0, 128);
+        QTest::newRow("corrosion") << "Опция3" << QColor(192, 0, 0);
+        QTest::newRow("casting") << "Опция4" << QColor(128, 128, 0);
+    }
+    void optionColours()
+    {
+        // White buttons with coloured captions, on whatever the frame shows.
+        QFETCH(QString, option);
+        QFETCH(QColor, text);
+        auto *b = gt::get<QRadioButton>(w, option);
+        QVERIFY(b->autoFillBackground());
+        QCOMPARE(b->palette().color(b->backgroundRole()), QColor(Qt::white));
+        QCOMPARE(b->palette().color(QPalette::WindowText), text);
+        const QImage shot = b->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(shot.width() - 2, 1)), QColor(Qt::white));
+    }
+
     void elements()
     {
         const QString carbon = gt::text(w, "Метка5");

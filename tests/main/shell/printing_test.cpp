@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -83,6 +84,17 @@ private slots:
         tarvel::printing::setOutputFile(QStringLiteral("/nonexistent-folder/x.pdf"));
         QVERIFY(!tarvel::printWindow(&s.window, [&](tarvel::PageLook &p) { s.pageLook(p); }));
         QCOMPARE(gt::boxTexts(), tarvel::printing::failedText());
+        QCOMPARE(gt::boxes()[0].title, QStringLiteral("Извините, но ..."));
+        s.checkOwnLook();
+    }
+
+    void missingPrinterIsReportedWithTheOwnLookBack()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a default printer is installed here: this would print a real page");
+        Sample s;
+        QVERIFY(!tarvel::printWindow(&s.window, [&](tarvel::PageLook &p) { s.pageLook(p); }));
+        QCOMPARE(gt::boxTexts(), tarvel::printing::noPrinterText());
         QCOMPARE(gt::boxes()[0].title, QStringLiteral("Извините, но ..."));
         s.checkOwnLook();
     }
