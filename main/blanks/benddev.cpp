@@ -124,7 +124,7 @@ double bend::neutralFactor(double r)
     for (int i = 0; i < 7; ++i) {
         QRadioButton *o = shapes[i];
         ev::onOptionClick(o, [this, o] { shape(o); });
-        onPress(thumb[i], [o] { o->setChecked(true); });
+        ev::onMouseClick(thumb[i], [o] { o->setChecked(true); });
     }
     ev::onOptionClick(Опция6, [this] { stock(true); });
     ev::onOptionClick(Опция7, [this] { stock(false); });

@@ -42,33 +42,6 @@ void DevWindow::pointSize(QWidget *w, double pt)
     w->setFont(f);
 }
 
-namespace {
-class PressHook : public QObject {
-public:
-    PressHook(QObject *parent, std::function<void()> h) : QObject(parent), m_h(std::move(h)) {}
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (e->type() != QEvent::MouseButtonRelease)
-            return false;
-        auto *me = static_cast<QMouseEvent *>(e);
-        auto *w = qobject_cast<QWidget *>(obj);
-        // A click ends over the control it began on.
-        if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())
-            && !tarvel::ToolWindow::isClosing(w))
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-} // namespace
-
-void DevWindow::onPress(QWidget *w, std::function<void()> h)
-{
-    w->installEventFilter(new PressHook(w, std::move(h)));
-}
-
 void DevWindow::printSelf(std::initializer_list<const QLineEdit *> required,
                           const std::function<void(tarvel::PageLook &)> &look)
 {

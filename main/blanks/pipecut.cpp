@@ -108,9 +108,9 @@ double arcsine(double q)
     ev::onOptionClick(Опция1, [this] { Вид1(); });
     ev::onOptionClick(Опция2, [this] { Вид2(); });
     ev::onOptionClick(Опция3, [this] { Вид3(); });
-    onPress(Изображение1, [this] { Вид1(); });
-    onPress(Изображение2, [this] { Вид2(); });
-    onPress(Изображение3, [this] { Вид3(); });
+    ev::onMouseClick(Изображение1, [this] { Вид1(); });
+    ev::onMouseClick(Изображение2, [this] { Вид2(); });
+    ev::onMouseClick(Изображение3, [this] { Вид3(); });
     ev::onClick(Комманда1, [this] { Считать(); });
     ev::onClick(Комманда3, [this] { Печатать(); });
 

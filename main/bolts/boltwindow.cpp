@@ -18,22 +18,6 @@ TARVEL_REGISTER_WINDOW("Болты", ФормаБолты)
 
 namespace {
 
-// A click (press and release of the left button) on a label or picture.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget *w, std::function<void()> h) : QObject(w), m_h(std::move(h)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
-            !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-
 const QString kPics = QStringLiteral(":/main/bolts/");
 
 struct StandardTip {
@@ -185,8 +169,8 @@ void ФормаБолты::setComboText(QComboBox *box, const QString &text)
         Рама[i]->setGeometry(tarvel::twRect(l, 240, 975, 495));
         Рама[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         Рама[i]->show();
-        new ClickHook(m, [this, i] { chooseKind(i); });
-        new ClickHook(img, [this, i] { chooseKind(i); });
+        ev::onMouseClick(m, [this, i] { chooseKind(i); });
+        ev::onMouseClick(img, [this, i] { chooseKind(i); });
     }
     Метка17 = caption(QStringLiteral("Метка17"), QStringLiteral("Длина резьбы"), 3000, 840, 1815, 255, Рисунок2);
     Комбо6 = pickList(QStringLiteral("Комбо6"), 3120, 1080, 1935, 315, Рисунок2);

@@ -62,22 +62,6 @@ constexpr SpecialKind kKinds[] = {
     {"Метка12", "11871-88", "Изображение7", "Опция7", "И_11871", "Гайки круглые шлицевые."},
 };
 
-// A left click on a picture, a caption or a box.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget *w, std::function<void()> h) : QObject(w), m_h(std::move(h)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
-            !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-
 QString numberText(const QString &row, int pos, int width) { return num::toText(fieldNumber(row, pos, width)); }
 
 // The change of text that a pick from the list makes before the pick itself
@@ -142,8 +126,8 @@ bool pickedText(const QComboBox *box)
                            static_cast<QWidget *>(kinds[i])}) {
             c->setToolTip(tip);
         }
-        new ClickHook(number, [this, i] { kinds[i]->setChecked(true); });
-        new ClickHook(thumb, [this, i] { kinds[i]->setChecked(true); });
+        ev::onMouseClick(number, [this, i] { kinds[i]->setChecked(true); });
+        ev::onMouseClick(thumb, [this, i] { kinds[i]->setChecked(true); });
     }
     Метка16 = caption(QStringLiteral("Метка16"), QStringLiteral("Резьба"), 120, 960, 1935, 255, Рисунок2);
     DD2 = combo(QStringLiteral("DD2"), 120, 1230, 1935, 315, true, Рисунок2);
@@ -212,7 +196,7 @@ bool pickedText(const QComboBox *box)
     ev::onChange(Комбо2, [this] { materialChanged(); });
     ev::onPick(Комбо2, [this] { both(); });
     ev::onChange(Текст6, [this] { quantityChanged(); });
-    new ClickHook(Текст6, [this] { both(); });
+    ev::onMouseClick(Текст6, [this] { both(); });
 
     Резьба();
     AA();

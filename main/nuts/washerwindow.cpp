@@ -20,22 +20,6 @@ namespace {
 
 const QString kPics = QStringLiteral(":/main/nuts/");
 
-// A left click on a picture or a caption.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget *w, std::function<void()> h) : QObject(w), m_h(std::move(h)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
-            !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-
 // The change of text that a pick from the list makes before the pick itself
 // is reported: the text is then the item at the current index. The pick's own
 // handler computes, so the change runs nothing.
@@ -73,8 +57,8 @@ bool pickedText(const QComboBox *box)
         group->addButton(o);
         for (QWidget *c : {static_cast<QWidget *>(number), static_cast<QWidget *>(pic), static_cast<QWidget *>(o)})
             c->setToolTip(tip);
-        new ClickHook(number, [o] { o->setChecked(true); });
-        new ClickHook(pic, [o] { o->setChecked(true); });
+        ev::onMouseClick(number, [o] { o->setChecked(true); });
+        ev::onMouseClick(pic, [o] { o->setChecked(true); });
     }
     QLabel *Изображение4 = picture(QStringLiteral("Изображение4"), kPics + QStringLiteral("w6402.svg"), 180, 1500,
                                    600, 1095, Рамка1);
@@ -82,7 +66,7 @@ bool pickedText(const QComboBox *box)
     group->addButton(Опция4);
     for (QWidget *c : {static_cast<QWidget *>(Изображение4), static_cast<QWidget *>(Опция4)})
         c->setToolTip(QStringLiteral("Шайбы пружинные."));
-    new ClickHook(Изображение4, [this] { Опция4->setChecked(true); });
+    ev::onMouseClick(Изображение4, [this] { Опция4->setChecked(true); });
     Комбо1 = pickList(QStringLiteral("Комбо1"), 900, 2100, 1920, 315, Рамка1);
     ev::fill(Комбо1, texts({"легкая", "нормальная", "тяжелая", "особо тяжелая"}));
 

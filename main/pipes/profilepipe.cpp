@@ -170,21 +170,6 @@ QString optionName(Type t)
 } // namespace pipes::profile
 
 namespace {
-// A picture that takes a click.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget *w, std::function<void()> h) : QObject(w), m_h(std::move(h)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-
 QString radius(double r)
 {
     return QStringLiteral("R") + num::toText(r);
@@ -255,7 +240,7 @@ const QString kSteelNotes[3] = {
             if (loaded())
                 chooseType(t);
         });
-        new ClickHook(pic, [this, t] { pictureClick(t); });
+        ev::onMouseClick(pic, [this, t] { pictureClick(t); });
     }
     auto *types = new QButtonGroup(this);
     for (QRadioButton *o : group)

@@ -7,7 +7,10 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
+#include <iterator>
 
 using tarvel::qs;
 
@@ -146,7 +149,17 @@ using namespace pipes::stainless;
     Stenka();
     finishLoad();
     AA();
+
+    // Focus order: the lists and the grade first, then the mode, the inputs,
+    // the result, "Выход" and the designation.
+    QWidget *order[] = {Список1, Комбо1, Список2, m_opt1, m_opt2, Текст1, Текст2, Текст3,
+                        findChild<QWidget *>(QStringLiteral("Комманда1")), Текст4};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     Список1->setFocus();
+    // The window opens in the middle of the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void Форма29::Stenka()

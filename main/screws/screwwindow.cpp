@@ -73,21 +73,6 @@ const QStringList &lengthSeries()
     return s;
 }
 
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget *w, std::function<void()> h) : QObject(w), m_h(std::move(h)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
-            !tarvel::ToolWindow::isClosing(qobject_cast<QWidget *>(obj)))
-            m_h();
-        return false;
-    }
-
-private:
-    std::function<void()> m_h;
-};
-
 const QString kPics = QStringLiteral(":/main/screws/");
 
 // S(x): the area of a circle of diameter x.
@@ -137,7 +122,7 @@ double f(const QString &row, int pos, int width) { return fieldNumber(row, pos, 
         lb->setToolTip(tip);
         thumb->setToolTip(s.thumbTip ? QString::fromUtf8(s.thumbTip) : tip);
         ev::onOptionClick(О[i], [this, i] { standardClicked(Std(i)); });
-        new ClickHook(thumb, [this, i] { О[i]->setChecked(true); });
+        ev::onMouseClick(thumb, [this, i] { О[i]->setChecked(true); });
         // The drawing holders: hidden, one drawing each.
         QLabel *holder = picture(QStringLiteral("Из") + num, kPics + QStringLiteral("d%1.svg").arg(num), 0, 5280,
                                  2640, 2280);

@@ -2,6 +2,7 @@
 #include "window.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace ev {
@@ -21,7 +22,32 @@ private:
     QEvent::Type m_type;
     Handler m_h;
 };
+
+// A click of the left button: pressed on the control and released over it.
+class ClickHook : public QObject {
+public:
+    ClickHook(QObject *parent, Handler h) : QObject(parent), m_h(std::move(h)) {}
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())
+            && !tarvel::ToolWindow::isClosing(w))
+            m_h();
+        return false;
+    }
+
+private:
+    Handler m_h;
+};
 } // namespace
+
+void onMouseClick(QWidget *w, Handler h)
+{
+    w->installEventFilter(new ClickHook(w, std::move(h)));
+}
 
 void onChange(QLineEdit *box, Handler h)
 {

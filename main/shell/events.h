@@ -28,6 +28,9 @@ void onListClick(QComboBox *box, Handler h);
 void onListClick(QListWidget *list, Handler h);
 void onPick(QComboBox *box, Handler h);
 void onDoubleClick(QWidget *w, Handler h);
+// A mouse click on a control that has no click of its own (a picture, a
+// caption, a text box): the left button pressed on it and released over it.
+void onMouseClick(QWidget *w, Handler h);
 // Lost focus.
 void onLostFocus(QWidget *w, Handler h);
 

@@ -1,7 +1,6 @@
 #include "consumption.h"
 
 #include "brands.h"
-#include "clicks.h"
 
 #include "shell/checked.h"
 #include "shell/events.h"
@@ -188,7 +187,7 @@ QString drawing(const JointRow &j)
         ev::onPick(box, [this] { AA(); });
     ev::onPick(Комбо6, [this] { brandPicked(); });
     ev::onChange(Текст1, [this] { AA(); });
-    welding::onMouseClick(Текст1, [this] { AA(); });
+    ev::onMouseClick(Текст1, [this] { AA(); });
 
     // Load.
     tarvel::setBackColor(this, QColor(240, 240, 240));

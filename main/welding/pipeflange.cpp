@@ -23,16 +23,11 @@ const QColor kNavy(0, 0, 128);
 
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 120, 120, 6735, 3975);
     tarvel::setBackColor(f1, QColor(255, 255, 192));
-    label(QStringLiteral("Метка1"), QStringLiteral("соединение"), 120, 240, 1335, 375, f1);
-    label(QStringLiteral("Метка7"), QStringLiteral("Материал"), 120, 480, 1335, 255, f1);
-    Комбо3 = pickList(QStringLiteral("Комбо3"), 120, 720, 1335, 315, welding::materialItems(), f1);
-    label(QStringLiteral("Метка8"), QStringLiteral("Положение св. шва"), 120, 1080, 2295, 255, f1);
-    Комбо4 = pickList(QStringLiteral("Комбо4"), 120, 1320, 2295, 315, welding::positionItems(), f1);
-    Текст5 = inputBox(QStringLiteral("Текст5"), 120, 1680, 615, 285, QStringLiteral("1234567890"), f1);
-    Текст5->setText(QStringLiteral("1"));
-    label(QStringLiteral("Метка9"), QStringLiteral("кол-во св. швов"), 840, 1680, 1695, 285, f1);
-    Комбо5 = pickList(QStringLiteral("Комбо5"), 120, 2040, 975, 315, welding::pipeDiameters(), f1);
-    label(QStringLiteral("Метка12"), QStringLiteral("диаметр трубы (D), мм"), 1200, 1980, 1440, 495, f1);
+    const PipeColumn column = pipeColumn(f1, 1980, 1440);
+    Комбо3 = column.material;
+    Комбо4 = column.position;
+    Текст5 = column.count;
+    Комбо5 = column.diameter;
     QStringList walls;
     for (int s = 2; s <= 15; ++s)
         walls << QString::number(s);
@@ -91,8 +86,6 @@ const QColor kNavy(0, 0, 128);
     QPushButton *quit = exitButton(QStringLiteral("Комманда2"), 5700, 600, 975, 375, f2);
     tarvel::setBackColor(quit, QColor(255, 224, 192));
 
-    setMaterialBox(Комбо3);
-    setPositionBox(Комбо4);
     wireCommonPicks();
     ev::onPick(Комбо1, [this] { jointPicked(); });
     for (QComboBox *box : {Комбо2, Комбо5})

@@ -41,16 +41,11 @@ protected:
 
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 120, 120, 6735, 4215);
     tarvel::setBackColor(f1, QColor(255, 224, 192));
-    label(QStringLiteral("Метка1"), QStringLiteral("соединение"), 120, 240, 1335, 375, f1);
-    label(QStringLiteral("Метка7"), QStringLiteral("Материал"), 120, 480, 1335, 255, f1);
-    Комбо3 = pickList(QStringLiteral("Комбо3"), 120, 720, 1335, 315, welding::materialItems(), f1);
-    label(QStringLiteral("Метка8"), QStringLiteral("Положение св. шва"), 120, 1080, 2295, 255, f1);
-    Комбо4 = pickList(QStringLiteral("Комбо4"), 120, 1320, 2295, 315, welding::positionItems(), f1);
-    Текст5 = inputBox(QStringLiteral("Текст5"), 120, 1680, 615, 285, QStringLiteral("1234567890"), f1);
-    Текст5->setText(QStringLiteral("1"));
-    label(QStringLiteral("Метка9"), QStringLiteral("кол-во св. швов"), 840, 1680, 1695, 285, f1);
-    Комбо5 = pickList(QStringLiteral("Комбо5"), 120, 2040, 975, 315, welding::pipeDiameters(), f1);
-    label(QStringLiteral("Метка12"), QStringLiteral("диаметр трубы (D), мм"), 1200, 1920, 1335, 495, f1);
+    const PipeColumn column = pipeColumn(f1, 1920, 1335);
+    Комбо3 = column.material;
+    Комбо4 = column.position;
+    Текст5 = column.count;
+    Комбо5 = column.diameter;
     Комбо2 = pickList(QStringLiteral("Комбо2"), 120, 2400, 615, 315, {}, f1, kDecimalKeys);
     label(QStringLiteral("Метка2"), QStringLiteral("- толщина стенки (S),мм"), 840, 2400, 4000, 285, f1);
     Текст1 = inputBox(QStringLiteral("Текст1"), 120, 2760, 615, 285, kDecimalKeys, f1);
@@ -93,8 +88,6 @@ protected:
     quit->setIconSize(QSize(75, 21));
     tarvel::setBackColor(quit, QColor(224, 224, 128));
 
-    setMaterialBox(Комбо3);
-    setPositionBox(Комбо4);
     wireCommonPicks();
     ev::onPick(Комбо1, [this] { jointPicked(); });
     for (QComboBox *box : {Комбо2, Комбо5})

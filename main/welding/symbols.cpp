@@ -1,6 +1,5 @@
 #include "symbols.h"
 
-#include "clicks.h"
 
 #include "shell/events.h"
 #include "shell/tables.h"
@@ -204,7 +203,7 @@ void bordered(QLabel *l) { l->setFrameShape(QFrame::Box); }
         QLabel *pic = picture(QStringLiteral("Изображение%1").arg(k + 2),
                               QStringLiteral(":/main/welding/sign%1.svg").arg(k + 1), left, 240, 300, 300, panel2);
         // A click on a picture does not select the option under it.
-        welding::onMouseClick(pic, [this] { Знак(); });
+        ev::onMouseClick(pic, [this] { Знак(); });
         Знаки[k] = option(QStringLiteral("Знак%1").arg(k + 1), QString(), left, 600, 255, 255, panel2);
         ev::onOptionClick(Знаки[k], [this] { Знак(); });
     }

@@ -20,6 +20,25 @@ WeldFrame::WeldFrame(const QString &name, const QString &caption, double clientW
     useWindowFace();
 }
 
+WeldFrame::PipeColumn WeldFrame::pipeColumn(QWidget *f, double diameterCaptionTop, double diameterCaptionW)
+{
+    PipeColumn c;
+    label(QStringLiteral("Метка1"), QStringLiteral("соединение"), 120, 240, 1335, 375, f);
+    label(QStringLiteral("Метка7"), QStringLiteral("Материал"), 120, 480, 1335, 255, f);
+    c.material = pickList(QStringLiteral("Комбо3"), 120, 720, 1335, 315, materialItems(), f);
+    label(QStringLiteral("Метка8"), QStringLiteral("Положение св. шва"), 120, 1080, 2295, 255, f);
+    c.position = pickList(QStringLiteral("Комбо4"), 120, 1320, 2295, 315, positionItems(), f);
+    c.count = inputBox(QStringLiteral("Текст5"), 120, 1680, 615, 285, keys::kDigits, f);
+    c.count->setText(QStringLiteral("1"));
+    label(QStringLiteral("Метка9"), QStringLiteral("кол-во св. швов"), 840, 1680, 1695, 285, f);
+    c.diameter = pickList(QStringLiteral("Комбо5"), 120, 2040, 975, 315, pipeDiameters(), f);
+    label(QStringLiteral("Метка12"), QStringLiteral("диаметр трубы (D), мм"), 1200, diameterCaptionTop,
+          diameterCaptionW, 495, f);
+    setMaterialBox(c.material);
+    setPositionBox(c.position);
+    return c;
+}
+
 QComboBox *WeldFrame::pickList(const QString &name, double l, double t, double w, double h,
                                const QStringList &items, QWidget *parent, const QString &allowed)
 {

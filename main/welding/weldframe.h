@@ -39,6 +39,19 @@ protected:
     // The frames "Электроды" and "Проволока" at the given tops (twips);
     // `wireBack` is the ground of "Проволока".
     void electrodeFrames(double electrodesTop, double wireTop, const QColor &wireBack = QColor(255, 224, 192));
+    // The column the two pipe windows share in their frame "Исходные
+    // данные": the joint caption, material `Комбо3`, position `Комбо4`, the
+    // number of welds `Текст5` ("1"), the pipe diameter `Комбо5` and its
+    // caption `Метка12` at (1200, diameterCaptionTop), `diameterCaptionW`
+    // wide. The material and position boxes become the window's.
+    struct PipeColumn {
+        QComboBox *material = nullptr;
+        QComboBox *position = nullptr;
+        QLineEdit *count = nullptr;
+        QComboBox *diameter = nullptr;
+    };
+    PipeColumn pipeColumn(QWidget *frame, double diameterCaptionTop, double diameterCaptionW);
+
     // The material and position boxes of the window (read by factors()).
     void setMaterialBox(QComboBox *box) { m_material = box; }
     void setPositionBox(QComboBox *box) { m_position = box; }

@@ -3,7 +3,9 @@
 #include "shell/tables.h"
 #include "windowtest.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 
 namespace {
 // Chooses a list item by its exact text, as a click would.
@@ -42,6 +44,27 @@ private slots:
         QCOMPARE(wt::items(w, "Список1").size(), 68);
         QCOMPARE(wt::items(w, "Комбо1").size(), 20);
         QVERIFY(gt::get<QPushButton>(w, "Комманда1"));
+    }
+
+    // Tab walks from the diameter list through the grade, the walls, the mode,
+    // the inputs, the result and "Выход" to the designation; the window opens
+    // in the middle of the screen.
+    void focusOrderAndPlace()
+    {
+        auto *w = wt::fresh<Форма29>();
+        QWidget *start = gt::get<QWidget>(w, "Список1");
+        QStringList order;
+        for (QWidget *x = start; order.size() < 10; x = x->nextInFocusChain()) {
+            if (x->window() == w && (x->focusPolicy() & Qt::TabFocus) && !x->objectName().isEmpty()
+                && x->isVisibleTo(w))
+                order << x->objectName();
+            if (x->nextInFocusChain() == start)
+                break;
+        }
+        QCOMPARE(order, QStringList({"Список1", "Комбо1", "Список2", "Опция1", "Опция2", "Текст1", "Текст2",
+                                     "Текст3", "Комманда1", "Текст4"}));
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            QVERIFY((w->frameGeometry().center() - s->availableGeometry().center()).manhattanLength() <= 4);
     }
 
     // Diameter, wall, grade, mode and inputs against the worked examples.
