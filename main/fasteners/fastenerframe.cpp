@@ -1,5 +1,6 @@
 #include "fastenerframe.h"
 
+#include "shell/tables.h"
 #include "shell/checked.h"
 #include "shell/events.h"
 #include "shell/helpers.h"
@@ -57,9 +58,7 @@ QString field(const QString &row, int pos, int width)
 
 QString fieldToEnd(const QString &row, int pos)
 {
-    if (pos < 1 || pos > row.size())
-        return QString();
-    return row.mid(pos - 1);
+    return tarvel::columnsFrom(row, pos);
 }
 
 double fieldNumber(const QString &row, int pos, int width)
@@ -68,6 +67,11 @@ double fieldNumber(const QString &row, int pos, int width)
     if (f == QStringLiteral("---"))
         return 0;
     return num::parse(f);
+}
+
+bool pickedText(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
 }
 
 double fieldNumberToEnd(const QString &row, int pos)

@@ -58,6 +58,11 @@ double fieldNumber(const QString &row, int pos, int width);
 // The field that runs to the end of the row, read as a number.
 double fieldNumberToEnd(const QString &row, int pos);
 
+// True for the change of text that a pick from a list makes before the pick
+// itself is reported (the text is then the item at the current index): the
+// pick's own handler computes, so the change need run nothing.
+bool pickedText(const QComboBox *box);
+
 // The diameter key of a thread text: characters 2-3 read as a number
 // ("М10" and "М10x1,25" give 10). A text such as "М8x1", whose characters
 // 2-3 are "8x", is no number and throws chk::DataError.

@@ -64,14 +64,6 @@ constexpr SpecialKind kKinds[] = {
 
 QString numberText(const QString &row, int pos, int width) { return num::toText(fieldNumber(row, pos, width)); }
 
-// The change of text that a pick from the list makes before the pick itself
-// is reported: the text is then the item at the current index. The pick's own
-// handler computes, so the change runs nothing.
-bool pickedText(const QComboBox *box)
-{
-    return box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
-}
-
 } // namespace
 
 ФормаГайки::ФормаГайки() : FastenerFrame(QStringLiteral("ФормаГайки"), QStringLiteral("Гайки"), 7095, 6000)

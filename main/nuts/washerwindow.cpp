@@ -20,14 +20,6 @@ namespace {
 
 const QString kPics = QStringLiteral(":/main/nuts/");
 
-// The change of text that a pick from the list makes before the pick itself
-// is reported: the text is then the item at the current index. The pick's own
-// handler computes, so the change runs nothing.
-bool pickedText(const QComboBox *box)
-{
-    return box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
-}
-
 } // namespace
 
 ФормаШайбы::ФормаШайбы() : FastenerFrame(QStringLiteral("ФормаШайбы"), QStringLiteral("Шайбы"), 6600, 4440)
