@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -194,7 +195,23 @@ void setForeColor(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+static QPixmap renderPicture(const QString &resource, QSize size);
+
 QPixmap loadPicture(const QString &resource, QSize size)
+{
+    // A drawing is rendered once for each size it is shown at; windows open
+    // again and again with the same pictures.
+    const QString key = QStringLiteral("tarvel:%1:%2x%3").arg(resource).arg(size.width()).arg(size.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    const QPixmap pm = renderPicture(resource, size);
+    if (!pm.isNull())
+        QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+static QPixmap renderPicture(const QString &resource, QSize size)
 {
     if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer r(resource);
