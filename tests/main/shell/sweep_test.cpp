@@ -43,6 +43,18 @@ private slots:
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // The same under a locale whose decimal separator is the point: the
+    // program's own tables are written with the comma, and no window may
+    // fail unguarded on them.
+    void everyWindowPointLocale_data() { everyWindow_data(); }
+    void everyWindowPointLocale()
+    {
+        const QLocale russian;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        everyWindow();
+        QLocale::setDefault(russian);
+    }
+
     void mainWindow()
     {
         Форма1 *m = tarvel::openMainWindow();
