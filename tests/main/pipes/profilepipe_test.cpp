@@ -432,6 +432,31 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A double-click on a picture is one click: its second press adds no
+    // second run (seen by the one input-error box of a bad length).
+    void pictureDoubleClick()
+    {
+        auto *w = wt::fresh<Форма67>();
+        wt::choose(w, "Опция1");
+        pickItem(w, " 20 x 2");
+        gt::setText(w, "Текст5", "1.5");
+        gt::clearBoxes();
+        // What the mouse sends for a double-click: press, release, the
+        // double-click in place of the second press, release.
+        auto *picture = gt::get<QWidget>(w, "Изображение1");
+        QTest::mousePress(picture, Qt::LeftButton);
+        QTest::mouseRelease(picture, Qt::LeftButton);
+        QTest::mouseDClick(picture, Qt::LeftButton);
+        QTest::mouseRelease(picture, Qt::LeftButton);
+        QCOMPARE(gt::boxes().size(), 1);
+        QCOMPARE(gt::text(w, "N"), QString(" 10 x 1"));
+        // The second click of two separate clicks counts.
+        gt::clearBoxes();
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(gt::boxes().size(), 2);
+    }
+
     void dimensionPlaces()
     {
         auto *w = wt::fresh<Форма67>();
