@@ -619,12 +619,16 @@ void Форма67::failed()
 
 void Форма67::compute()
 {
-    if (Текст6->text().isEmpty() || Текст5->text().isEmpty()) {
-        Текст8->clear();
-        return;
-    }
     const Type type = chosen();
     const QString t = N->currentText();
+    // The area stays while an input is empty, but only beside its own size.
+    const QString areaOf = QString::number(type) + QLatin1Char('|') + t;
+    if (Текст6->text().isEmpty() || Текст5->text().isEmpty()) {
+        Текст8->clear();
+        if (areaOf != m_areaOf)
+            Текст7->clear();
+        return;
+    }
     using chk::add;
     using chk::mul;
     using chk::sub;
@@ -688,6 +692,7 @@ void Форма67::compute()
         chk::fail();
     }
     put(Текст7, std::trunc(add(mul(f, 10), 0.5)) / 10);
+    m_areaOf = areaOf;
     if (m_opt1->isChecked()) {
         const double l = val(Текст5), n = val(Текст6);
         const double m = chk::div(mul(mul(mul(f, 7.85), l), n), 1000000);

@@ -68,4 +68,5 @@ private:
     QLineEdit *Метка14, *Текст1, *Текст2, *Текст3, *Текст4, *Текст5, *Текст6, *Текст7, *Текст8, *Текст9,
         *Текст10;
     QComboBox *N;
+    QString m_areaOf;   // type and size the area in `Текст7` belongs to
 };

@@ -499,6 +499,25 @@ private slots:
         QCOMPARE(gt::text(w, "Текст7") + ";" + gt::text(w, "Текст8"), results);
     }
 
+    // While the quantity is empty the area stays only as long as it is the
+    // area of the size shown: a new size or type empties it.
+    void emptyInputAndNewSize()
+    {
+        auto *w = wt::fresh<Форма67>();
+        gt::setText(w, "Текст6", "");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QString("Текст7=25,1;Текст8="));
+        pickItem(w, "  20 х   10 х   1");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QString("Текст7=;Текст8="));
+        wt::choose(w, "Опция1");
+        QCOMPARE(wt::read(w, "Метка14;Текст7;Текст8"), QString("Метка14=Труба  10 x  10 x 1 ГОСТ 8639-82;Текст7=;Текст8="));
+        gt::setText(w, "Текст5", "");
+        gt::setText(w, "Текст6", "1");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QString("Текст7=;Текст8="));
+        gt::setText(w, "Текст5", "1000");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QString("Текст7=34,3;Текст8=0,269"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     // A size shortened by Backspace counts only when a computation reads it.
     void shortenedSize()
     {
