@@ -379,10 +379,11 @@ void ФормаБолты::AA1()
         const QString thread = DD1->currentText();
         // A thread text that is no size of this standard, or the text of
         // another size than the row in force (both by shortening the text in
-        // the box), computes nothing from the row of another size.
+        // the box), computes nothing from the row of another size, and the
+        // drawing keeps no dimensions of the size picked before.
         const auto sizeRow = bolts::hexRow(bolts::subHeadGroup(standard), thread);
         if (!sizeRow || *sizeRow != Параметр1->text()) {
-            empty({Текст1, Метка6});
+            empty({Текст1, Метка6, Метка9, Метка10, Метка11, Метка12, Метка13});
             return;
         }
         // 4. Size row.
@@ -509,9 +510,9 @@ void ФормаБолты::AA2()
         return;
     }
     // A designation text that is no catalogue designation (shortened in the
-    // box) shows no other bolt's data under its name.
+    // box) shows no other bolt's data under its name, dimensions included.
     if (!found) {
-        empty({Текст2, Метка26});
+        empty({Текст2, Метка26, MMM, LLL, BBB, Метка24, DDD, III});
         return;
     }
     trapSilent([&] {
