@@ -362,6 +362,30 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
     }
 
+    // A standard shortened with Backspace names no bolt: the next
+    // computation leaves no mass, designation or dimensions of the bolt
+    // picked before.
+    void shortenedStandard_data()
+    {
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("thread");
+        QTest::newRow("coarse") << "крупный" << "М8";
+        QTest::newRow("fine, no diameter in the text") << "мелкий" << "М8x1";
+    }
+    void shortenedStandard()
+    {
+        QFETCH(QString, pitch);
+        QFETCH(QString, thread);
+        gt::pick(w, "Комбо3", pitch);
+        gt::pick(w, "DD1", thread);
+        QVERIFY(!gt::text(w, "Текст1").isEmpty());
+        gt::setText(w, "Комбо1", "7798-7");
+        gt::pick(w, "LL1", "40");
+        QCOMPARE(wt::read(w, "Текст1;Метка6;Метка10;Метка11;Метка12;Метка13"),
+                 QStringLiteral("Текст1=;Метка6=;Метка10=;Метка11=;Метка12=;Метка13="));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void handOff()
     {
         gt::doubleClick(w, "Текст2");
