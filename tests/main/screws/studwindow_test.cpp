@@ -223,6 +223,18 @@ private slots:
         QVERIFY(!gt::text(w, "Текст7").isEmpty());
     }
 
+    // A standard shortened with Backspace names no stud: no designation,
+    // mass or labels of the stud picked before stay.
+    void shortenedStandard()
+    {
+        choose(w, "22040-76", 1, "M10", "80");
+        gt::setText(w, "Комбо1", "2204");
+        gt::pick(w, "LL", "90");
+        QCOMPARE(wt::read(w, "Текст7;Текст8;Метка4;Метка6;Метка7;Поле1;Поле6;Поле7"),
+                 QStringLiteral("Текст7=;Текст8=;Метка4=;Метка6=;Метка7=;Поле1=;Поле6=;Поле7="));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void messages()
     {
         choose(w, "22032-76", 1, "M10", "80");
