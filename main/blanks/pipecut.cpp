@@ -155,9 +155,10 @@ void Форма31::Вид3()
 
 void Форма31::addLine(const QString &text)
 {
-    // One line every 200 twips, as the list's height is counted.
+    // One line every 200 twips, as the list's height is counted; the width
+    // is the list's own, so that a scrolling list needs no sideways bar.
     auto *item = new QListWidgetItem(text, Список1);
-    item->setSizeHint(QSize(Список1->viewport()->width(), tarvel::px(200)));
+    item->setSizeHint(QSize(0, tarvel::px(200)));
 }
 
 void Форма31::listHeight(double twips)

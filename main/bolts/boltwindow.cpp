@@ -379,10 +379,14 @@ void ФормаБолты::AA1()
         const QString thread = DD1->currentText();
         // A thread text that is no size of this standard, or the text of
         // another size than the row in force (both by shortening the text in
-        // the box), computes nothing from the row of another size.
+        // the box), computes nothing from the row of another size, and the
+        // drawing keeps no dimensions of the size picked before.
+        // A standard shortened in its box has no head row: the same.
         const auto sizeRow = bolts::hexRow(bolts::subHeadGroup(standard), thread);
-        if (!sizeRow || *sizeRow != Параметр1->text()) {
-            empty({Текст1, Метка6});
+        QString head;
+        trapSilent([&] { head = bolts::headRow(standard, thread); });
+        if (!sizeRow || *sizeRow != Параметр1->text() || head.isEmpty()) {
+            empty({Текст1, Метка6, Метка9, Метка10, Метка11, Метка12, Метка13});
             return;
         }
         // 4. Size row.
@@ -391,9 +395,8 @@ void ФормаБолты::AA1()
         const double b1 = fieldNumber(row, 18, 3);
         const double P = fieldNumber(row, 1, 4);
         const double b2 = fieldNumber(row, 22, 3);
-        // 5-8. Sub-head, head, diameter, holes.
+        // 5-8. Sub-head, diameter, holes (the head is found above).
         const double k = bolts::subHeadHeight(standard, thread);
-        const QString head = bolts::headRow(standard, thread);
         const double d = bolts::nominalDiameter(thread);
         const QString holes = bolts::holePair(thread);
         const double С = fieldNumber(holes, 2, 3);
@@ -509,9 +512,9 @@ void ФормаБолты::AA2()
         return;
     }
     // A designation text that is no catalogue designation (shortened in the
-    // box) shows no other bolt's data under its name.
+    // box) shows no other bolt's data under its name, dimensions included.
     if (!found) {
-        empty({Текст2, Метка26});
+        empty({Текст2, Метка26, MMM, LLL, BBB, Метка24, DDD, III});
         return;
     }
     trapSilent([&] {

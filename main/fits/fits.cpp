@@ -312,9 +312,10 @@ void Форма28::AA()
             msg::sorry(QStringLiteral("уточните поле допуска"), this);
             return;
         }
-        // A field the standard has no value of, or no tolerance for the
-        // quality (a quality text cut short): no deviations to show.
-        if (ei == fits::kNoValue || !hasIt) {
+        // A field the standard has no value of, no tolerance for the quality
+        // (a quality text cut short), or a letter text that names no field
+        // ("js" cut short): no deviations to show.
+        if (ei == fits::kNoValue || !hasIt || (!found && !upperSide.contains(letter))) {
             ВО->setText(kNoValueText);
             НО->setText(kNoValueText);
         }

@@ -256,12 +256,14 @@ void ФормаГайки::AA()
             // rather than the nut chosen before.
             const QString found = nuts::hexRow(Комбо1->currentText(), thread);
             if (found.isEmpty()) {
-                empty({Метка8, Метка10, Текст1, Метка6});
+                empty({Метка8, Метка9, Метка10, Текст1, Метка6});
                 return;
             }
             Параметр1->setText(found);
             const QString row = Параметр1->text();
-            // 7. Drawing labels.
+            // 7. Drawing labels. The thread on the drawing is the one computed
+            // (it differs from the one picked only after Backspace in its box).
+            Метка9->setText(thread);
             const double H = fieldNumber(row, 6, 3);
             Метка8->setText(QStringLiteral("S") + numberText(row, 2, 3));
             Метка10->setText(num::toText(H));

@@ -81,6 +81,13 @@ double S(double x) { return kPi * (x * x) / 4; }
 // A field of the size row, as a number.
 double f(const QString &row, int pos, int width) { return fieldNumber(row, pos, width); }
 
+// The designation of a screw of a standard, thread and length.
+QString designation(int standard, const QString &thread, const QString &length)
+{
+    return QStringLiteral("Винт ") + thread + QStringLiteral("x") + length +
+           QString::fromUtf8(kStandards[standard].suffix);
+}
+
 } // namespace
 
 ФормаВинты::ФормаВинты() : FastenerFrame(QStringLiteral("ФормаВинты"), QStringLiteral("Винты"), 6300, 5235)
@@ -397,10 +404,14 @@ void ФормаВинты::AA()
             Текст7->clear();
             return;
         }
-        // A thread text shortened in its box computes no mass from the row
-        // of the thread that was picked.
-        if (chosen() != kNone && !threadInForce()) {
-            Текст7->clear();
+        // A thread or length text shortened in its box computes no mass from
+        // the row or the thread length of the size that was picked, and the
+        // dimensions and designation of that size go with it. The designation
+        // names the thread and length the dimension boxes were written for.
+        if (chosen() != kNone &&
+            (!threadInForce() || Текст8->text() != designation(chosen(), DD->currentText(), LL->currentText()))) {
+            empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст7, Текст8});
+            И_0->hide();
             return;
         }
         // 6. Fields of the size row.
@@ -610,8 +621,7 @@ void ФормаВинты::lengthPicked()
             case kNone:
                 break;
             }
-            Текст8->setText(QStringLiteral("Винт ") + thread + QStringLiteral("x") + LL->currentText() +
-                            QString::fromUtf8(kStandards[s].suffix));
+            Текст8->setText(designation(s, thread, LL->currentText()));
         }
     });
     AA();

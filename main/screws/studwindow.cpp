@@ -293,10 +293,18 @@ void ФормаШпильки::AA()
             const QString material = Комбо2->currentText();
             // 6. Nominal diameter and reduced shank diameter.
             const QString thread = DD->currentText();
-            // A thread text shortened in its box gives no designation or mass
-            // from the row of the thread that was picked.
+            // A standard shortened in its box names no stud.
+            bool known = false;
+            for (const Tip &t : kTips)
+                known = known || Комбо1->currentText() == QString::fromUtf8(t.standard);
+            if (!known) {
+                Очистить();
+                return;
+            }
+            // A thread text shortened in its box gives no designation, mass or
+            // drawing labels from the row of the thread that was picked.
             if (!thread.isEmpty() && rowOf(thread, plainHole()) != Параметры->text()) {
-                empty({Текст7, Текст8});
+                Очистить();
                 return;
             }
             QString dText;

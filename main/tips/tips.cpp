@@ -122,6 +122,30 @@ private:
     std::function<void()> m_h;
 };
 
+// Remembers which item was the picked one when a mouse button went down on
+// the list, before the press changes the selection.
+class PressedItem : public QObject {
+public:
+    explicit PressedItem(QListWidget *list) : QObject(list), m_list(list)
+    {
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const QList<QListWidgetItem *> sel = m_list->selectedItems();
+            item = sel.isEmpty() ? nullptr : sel.first();
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            item = nullptr; // the second click of a double-click picks nothing new
+        }
+        return false;
+    }
+    QListWidgetItem *item = nullptr;
+
+private:
+    QListWidget *m_list;
+};
+
 } // namespace
 
 Форма59::Форма59() : tarvel::ToolWindow(QStringLiteral("Форма59"), QStringLiteral("Пластинки"), 0, 0)
@@ -184,6 +208,13 @@ private:
 
     QObject::connect(Обозначение, &QListWidget::itemSelectionChanged, this, [this] {
         if (!isClosing(this) && !Обозначение->selectedItems().isEmpty())
+            designationStep();
+    });
+    // A mouse click on the item already picked is a pick as well: it runs the
+    // designation step again (a changed selection runs it above).
+    auto *pressed = new PressedItem(Обозначение);
+    QObject::connect(Обозначение, &QListWidget::itemClicked, this, [this, pressed](QListWidgetItem *item) {
+        if (!isClosing(this) && item == pressed->item && item->isSelected())
             designationStep();
     });
     QObject::connect(Стандарт, &QComboBox::activated, this, [this](int) { standardStep(); });

@@ -162,11 +162,17 @@ bool Форма45::Условия()
         return true;
     // A wall, diameter or flange thickness that is no number is an input
     // error here as in the computation.
+    // The fields the joint does not use are hidden first, whatever follows.
+    if (u5)
+        for (QWidget *c : std::initializer_list<QWidget *>{Метка4, Метка6, Текст2, Текст4})
+            c->hide();
+    else {
+        Метка4->hide();
+        Текст2->hide();
+    }
     return trap([&] {
         const double S = val(Комбо2->currentText()), D = val(Комбо5->currentText());
         if (u5) {
-            for (QWidget *c : std::initializer_list<QWidget *>{Метка4, Метка6, Текст2, Текст4})
-                c->hide();
             if (val(Текст18) <= 0)
                 put(Текст18, chk::mul(2, S));
             if (S <= 3)
@@ -177,8 +183,6 @@ bool Форма45::Условия()
             put(Текст3, S <= 3 ? 1 : S <= 6 ? 1.5 : S <= 10 ? 2 : 3);
             return;
         }
-        Метка4->hide();
-        Текст2->hide();
         if (S <= 3)
             put(Текст9, S);
         else

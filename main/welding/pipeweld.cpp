@@ -167,6 +167,10 @@ bool Форма44::Условия()
                c2 = joint == QStringLiteral("С2");
     if (!c17 && !c8 && !c2)
         return true;
+    // Square edges have neither root face nor bevel angle.
+    if (c2)
+        for (QWidget *w : std::initializer_list<QWidget *>{Метка4, Метка6, Текст2, Текст4})
+            w->hide();
     double S = 0;
     if (!num::tryParse(Комбо2->currentText(), S)) {
         // Nothing to propose from: the wall thickness is reported here, once.
@@ -175,8 +179,6 @@ bool Форма44::Условия()
     }
     double b, c = 0, g;
     if (c2) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Метка4, Метка6, Текст2, Текст4})
-            w->hide();
         if (S <= 2)
             b = 0.5, g = 1.5;
         else if (S <= 3)

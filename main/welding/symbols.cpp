@@ -212,7 +212,9 @@ void bordered(QLabel *l) { l->setFrameShape(QFrame::Box); }
     fore(Метка_знак, kPurple);
 
     ev::onListClick(Список1, [this] { standardChosen(); });
-    ev::onListClick(Список2, [this] { methodChosen(); });
+    // A method is chosen when its code is selected; the focus alone, which
+    // makes the first code current without selecting it, chooses nothing.
+    QObject::connect(Список2, &QListWidget::itemSelectionChanged, this, [this] { methodChosen(); });
 
     // Load.
     Список1->setCurrentRow(0);
@@ -253,10 +255,11 @@ void Форма32::standardChosen()
 
 void Форма32::methodChosen()
 {
-    QListWidgetItem *item = Список2->currentItem();
+    const QList<QListWidgetItem *> selected = Список2->selectedItems();
     QListWidgetItem *standard = Список1->currentItem();
-    if (!item)
+    if (selected.isEmpty())
         return;
+    QListWidgetItem *item = selected.first();
     const QString chosen = standard ? standard->text() : QString();
     for (const Method &m : kMethods) {
         if (tarvel::qs(m.code) != item->text())

@@ -5,6 +5,7 @@
 #include "windowtest.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 class PipeCutTemplateTest : public QObject {
     Q_OBJECT
@@ -154,8 +155,13 @@ private slots:
         QCOMPARE(gt::boxTexts(), QString());
         QCOMPARE(listTwips(), tarvel::px(twips));
         QCOMPARE(lines().size(), count);
-        auto *list = gt::get<QWidget>(w, "Список1");
+        auto *list = gt::get<QListWidget>(w, "Список1");
         QVERIFY(list->geometry().bottom() < w->height());
+        // The lines fit across: the list scrolls up and down only.
+        QCoreApplication::processEvents();
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(list->visualItemRect(list->item(i)).width() <= list->viewport()->width());
     }
 
     void checks_data()

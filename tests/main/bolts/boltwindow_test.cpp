@@ -324,10 +324,14 @@ private slots:
         gt::pick(w, "DD1", "М10");
         gt::setText(w, "DD1", "М1");
         gt::pick(w, "Комбо2", "сталь");
-        QCOMPARE(wt::read(w, "Текст1;Метка6"), QStringLiteral("Текст1=;Метка6="));
+        // The dimensions on the drawing are those of the bolt picked before:
+        // they go with its mass and designation.
+        QCOMPARE(wt::read(w, "Текст1;Метка6;Метка9;Метка10;Метка11;Метка12;Метка13"),
+                 QStringLiteral("Текст1=;Метка6=;Метка9=;Метка10=;Метка11=;Метка12=;Метка13="));
         gt::setText(w, "DD2", "7002-035");
         gt::pick(w, "Комбо6", "нормальная");
-        QCOMPARE(wt::read(w, "Текст2;Метка26"), QStringLiteral("Текст2=;Метка26="));
+        QCOMPARE(wt::read(w, "Текст2;Метка26;MMM;LLL;BBB;Метка24;DDD;III"),
+                 QStringLiteral("Текст2=;Метка26=;MMM=;LLL=;BBB=;Метка24=;DDD=;III="));
         QCOMPARE(gt::text(w, "Параметр2"), QStringLiteral("М8 L 32b 8D 20H   6I 25G20"));
         QCOMPARE(gt::boxTexts(), QString());
     }
@@ -353,7 +357,32 @@ private slots:
         QVERIFY(!gt::text(w, "Текст1").isEmpty());
         gt::setText(w, "DD1", shortened);
         gt::pick(w, "LL1", wt::items(w, "LL1").first());
-        QCOMPARE(wt::read(w, "Текст1;Метка6"), QStringLiteral("Текст1=;Метка6="));
+        QCOMPARE(wt::read(w, "Текст1;Метка6;Метка10;Метка11;Метка12;Метка13"),
+                 QStringLiteral("Текст1=;Метка6=;Метка10=;Метка11=;Метка12=;Метка13="));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
+    // A standard shortened with Backspace names no bolt: the next
+    // computation leaves no mass, designation or dimensions of the bolt
+    // picked before.
+    void shortenedStandard_data()
+    {
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("thread");
+        QTest::newRow("coarse") << "крупный" << "М8";
+        QTest::newRow("fine, no diameter in the text") << "мелкий" << "М8x1";
+    }
+    void shortenedStandard()
+    {
+        QFETCH(QString, pitch);
+        QFETCH(QString, thread);
+        gt::pick(w, "Комбо3", pitch);
+        gt::pick(w, "DD1", thread);
+        QVERIFY(!gt::text(w, "Текст1").isEmpty());
+        gt::setText(w, "Комбо1", "7798-7");
+        gt::pick(w, "LL1", "40");
+        QCOMPARE(wt::read(w, "Текст1;Метка6;Метка10;Метка11;Метка12;Метка13"),
+                 QStringLiteral("Текст1=;Метка6=;Метка10=;Метка11=;Метка12=;Метка13="));
         QCOMPARE(gt::boxTexts(), QString());
     }
 

@@ -147,6 +147,18 @@ private slots:
         QCOMPARE(gt::boxTexts(), QStringLiteral("уточните поле допуска"));
     }
 
+    void letterCutShort()
+    {
+        // "js" cut to "j" names no field: no deviations, never those of the hole.
+        choose(w, "св. 3 до 6", "7", "js");
+        QCOMPARE(limits(w), QStringLiteral("6 -6"));
+        backspace(w, "ПД", 1);
+        gt::pick(w, "НР", "св. 6 до 10");
+        QCOMPARE(gt::text(w, "ПД"), QStringLiteral("j"));
+        QCOMPARE(limits(w), QStringLiteral("-- --"));
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void qualityNoNumber()
     {
         choose(w, "св. 3 до 6", "7", "h");

@@ -334,9 +334,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("emptied");
-        QTest::newRow("shortened thread") << "DD1" << "М2" << "Метка8;Метка10;Текст1;Метка6";
-        QTest::newRow("Latin M") << "DD1" << "M20" << "Метка8;Метка10;Текст1;Метка6";
-        QTest::newRow("shortened standard") << "Комбо1" << "5915-7" << "Метка8;Метка10;Текст1;Метка6";
+        QTest::newRow("shortened thread") << "DD1" << "М2" << "Метка8;Метка9;Метка10;Текст1;Метка6";
+        QTest::newRow("Latin M") << "DD1" << "M20" << "Метка8;Метка9;Метка10;Текст1;Метка6";
+        QTest::newRow("shortened standard") << "Комбо1" << "5915-7" << "Метка8;Метка9;Метка10;Текст1;Метка6";
         QTest::newRow("special nut typed") << "DD2" << "М7" << "Текст2;Метка19;Метка20;Метка21;Метка22;Метка23";
     }
     void noSuchSize()
@@ -376,9 +376,10 @@ private slots:
         gt::setText(w, "DD1", shortened);
         gt::setText(w, "Текст6", "10");
         const QStringList expected = result.split('|');
-        QCOMPARE(wt::read(w, "Метка8;Метка10;Текст1;Метка6"),
-                 QStringLiteral("Метка8=%1;Метка10=%2;Текст1=%3;Метка6=%4")
-                     .arg(expected[0], expected[1], expected[2], expected[3]));
+        // The thread on the drawing is the thread the nut is computed for.
+        QCOMPARE(wt::read(w, "Метка9;Метка8;Метка10;Текст1;Метка6"),
+                 QStringLiteral("Метка9=%1;Метка8=%2;Метка10=%3;Текст1=%4;Метка6=%5")
+                     .arg(shortened, expected[0], expected[1], expected[2], expected[3]));
         QCOMPARE(gt::boxTexts(), QString());
     }
 

@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("23,9"));
         gt::setText(w, "DD", "М1");
         gt::pick(w, "Комбо1", "латунь");
-        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8=Винт М10x30 ГОСТ 1491-80"));
+        const QString emptied = QStringLiteral("Текст1=;Текст2=;Текст3=;Текст4=;Текст5=;Текст7=;Текст8=");
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5;Текст7;Текст8"), emptied);
         gt::pick(w, "LL", "20");
         QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5;Текст7;Текст8"),
                  QStringLiteral("Текст1=;Текст2=;Текст3=;Текст4=;Текст5=;Текст7=;Текст8="));
@@ -251,6 +252,21 @@ private slots:
         gt::pick(w, "LL", "30");
         QCOMPARE(wt::read(w, "Текст1;Текст8"), QStringLiteral("Текст1=М10;Текст8=Винт М10x30 ГОСТ 1491-80"));
         QVERIFY(!gt::text(w, "Текст7").isEmpty());
+    }
+
+    // A length shortened with Backspace ("30" to "3") computes no mass from
+    // the thread length of the length picked, and leaves no dimensions or
+    // designation of that length beside it.
+    void shortenedLength()
+    {
+        choose(w, "1491", false, false, "М10", "30");
+        gt::setText(w, "LL", "3");
+        gt::setText(w, "Текст6", "100");
+        QCOMPARE(wt::read(w, "Текст1;Текст2;Текст3;Текст4;Текст5;Текст7;Текст8"),
+                 QStringLiteral("Текст1=;Текст2=;Текст3=;Текст4=;Текст5=;Текст7=;Текст8="));
+        QCOMPARE(gt::boxTexts(), QString());
+        gt::pick(w, "LL", "30");
+        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=2,39;Текст8=Винт М10x30 ГОСТ 1491-80"));
     }
 
     void thumbnailsAndHandOff()

@@ -211,14 +211,28 @@ private slots:
         choose(w, "22032-76", 1, "M10", "80");
         gt::setText(w, "DD", "M1");
         gt::pick(w, "Комбо2", "латунь");
-        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8="));
+        // The drawing's labels are those of the stud picked before: they go too.
+        const QString emptied = QStringLiteral("Текст7=;Текст8=;Метка4=;Метка6=;Метка7=;Поле1=;Поле6=;Поле7=");
+        QCOMPARE(wt::read(w, "Текст7;Текст8;Метка4;Метка6;Метка7;Поле1;Поле6;Поле7"), emptied);
         gt::pick(w, "LL", "90");
-        QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=;Текст8="));
+        QCOMPARE(wt::read(w, "Текст7;Текст8;Метка4;Метка6;Метка7;Поле1;Поле6;Поле7"), emptied);
         QCOMPARE(gt::boxTexts(), QString());
         gt::pick(w, "DD", "M10");
         gt::pick(w, "LL", "80");
         QCOMPARE(gt::text(w, "Текст8"), QStringLiteral("Шпилька M10x80 ГОСТ 22032-76"));
         QVERIFY(!gt::text(w, "Текст7").isEmpty());
+    }
+
+    // A standard shortened with Backspace names no stud: no designation,
+    // mass or labels of the stud picked before stay.
+    void shortenedStandard()
+    {
+        choose(w, "22040-76", 1, "M10", "80");
+        gt::setText(w, "Комбо1", "2204");
+        gt::pick(w, "LL", "90");
+        QCOMPARE(wt::read(w, "Текст7;Текст8;Метка4;Метка6;Метка7;Поле1;Поле6;Поле7"),
+                 QStringLiteral("Текст7=;Текст8=;Метка4=;Метка6=;Метка7=;Поле1=;Поле6=;Поле7="));
+        QCOMPARE(gt::boxTexts(), QString());
     }
 
     void messages()

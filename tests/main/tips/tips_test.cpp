@@ -416,6 +416,38 @@ private slots:
         QCOMPARE(wt::items(w, "Обозначение").size(), 4);
     }
 
+    void clickOnPickedDesignationRunsItsStepAgain()
+    {
+        // A mouse pick of the item already picked is a pick too: the mass
+        // follows the count typed since, and the standard's text comes back.
+        QListWidget *l = designations(w);
+        auto clickItem = [l](const QString &d) {
+            QListWidgetItem *it = l->findItems(d, Qt::MatchExactly).first();
+            l->scrollToItem(it);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(it).center());
+        };
+        clickItem(QStringLiteral("13011"));
+        QCOMPARE(mass(w), QStringLiteral("Масса 0,9 г"));
+        gt::setText(w, "Текст1", "2");
+        QCOMPARE(mass(w), QStringLiteral("Масса 0,9 г")); // typing runs nothing
+        clickItem(QStringLiteral("13011"));
+        QCOMPARE(mass(w), QStringLiteral("Масса 1,8 г"));
+        // A pick of another item runs the step once; so does a second click on it.
+        gt::clearBoxes();
+        gt::setText(w, "Текст1", "");
+        clickItem(QStringLiteral("13031"));
+        QCOMPARE(gt::boxes().size(), 1);
+        clickItem(QStringLiteral("13031"));
+        QCOMPARE(gt::boxes().size(), 2);
+        QCOMPARE(gt::boxes()[1].text, QStringLiteral("уточните количество пластин!"));
+        // A double-click (press, release, double-click, release) runs it once.
+        const QPoint at = l->visualItemRect(l->findItems(QStringLiteral("13031"), Qt::MatchExactly).first()).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(gt::boxes().size(), 3);
+    }
+
     void standardTextKeys()
     {
         auto *standard = gt::get<QComboBox>(w, "Стандарт");

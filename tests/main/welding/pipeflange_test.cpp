@@ -190,6 +190,9 @@ private slots:
         gt::pick(w, pickBox, pickItem);
         QCOMPARE(gt::boxTexts(), inputError());
         QCOMPARE(wt::read(w, kResults), QStringLiteral("Текст6=3;Текст7=0,012;Текст8=0,008"));
+        // "У5" has neither root face nor bevel angle, even after a failed proposal.
+        for (const char *name : {"Метка4", "Текст2", "Метка6", "Текст4"})
+            QVERIFY2(gt::get<QWidget>(w, name)->isHidden(), name);
     }
 
     void copperType()

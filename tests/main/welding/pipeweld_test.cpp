@@ -167,13 +167,31 @@ private slots:
     }
 
     // A wall that is no number: one input-error box, nothing computed.
+    // A wall that is no number stops the proposal with the input-error box;
+    // the fields the joint does not use stay hidden.
+    void wallNoNumberOnPick_data()
+    {
+        QTest::addColumn<QString>("joint");
+        QTest::addColumn<bool>("rootFaceShown");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("С17") << "С17" << true << "Текст6=7,9;Текст7=0,017;Текст8=0,012";
+        QTest::newRow("С2") << "С2" << false << "Текст6=4,5;Текст7=0,006;Текст8=0,004";
+    }
     void wallNoNumberOnPick()
     {
+        QFETCH(QString, joint);
+        QFETCH(bool, rootFaceShown);
+        QFETCH(QString, expect);
+        if (joint != gt::text(w, "Комбо1"))
+            gt::pick(w, "Комбо1", joint);
         gt::click(w, "Комманда1");
+        gt::clearBoxes();
         gt::setText(w, "Комбо2", ",");
         gt::pick(w, "Комбо5", "57");
         QCOMPARE(gt::boxTexts(), inputError());
-        QCOMPARE(wt::read(w, kResults), QStringLiteral("Текст6=7,9;Текст7=0,017;Текст8=0,012"));
+        QCOMPARE(wt::read(w, kResults), expect);
+        for (const char *name : {"Метка4", "Текст2", "Метка6", "Текст4"})
+            QCOMPARE(!gt::get<QWidget>(w, name)->isHidden(), rootFaceShown);
     }
 
     // The exit button shows a picture of its word and closes the window.

@@ -104,6 +104,26 @@ private slots:
         QVERIFY(wt::items(w, "Список2").isEmpty());
     }
 
+    // Tabbing into the method list chooses no method: the description stays
+    // empty until a code is clicked.
+    void methodListTakesFocus()
+    {
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        chooseStandard(w, "8713-79");
+        auto *methods = gt::get<QListWidget>(w, "Список2");
+        auto *standards = gt::get<QListWidget>(w, "Список1");
+        standards->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(standards, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), methods);
+        QCOMPARE(gt::text(w, "Метка_способ"), QString());
+        QTest::mouseClick(methods->viewport(), Qt::LeftButton, {}, methods->visualItemRect(methods->item(0)).center());
+        QCOMPARE(gt::text(w, "Метка_способ"), QStringLiteral("сварка автоматическая по весу"));
+        QTest::keyClick(methods, Qt::Key_Down);
+        QCOMPARE(gt::text(w, "Метка_способ"), QStringLiteral("сварка автоматическая на флюсовой подушке"));
+    }
+
     // The data names no joints for ГОСТ 8713-79: none are shown, rather
     // than the joints of the standard chosen before it.
     void standardWithoutJoints()
