@@ -58,6 +58,19 @@ private slots:
         gt::setText(w, "Комбо1", "2");
         QCOMPARE(tt::texts(w, kInch), before);
         QVERIFY(tarvel::isRegistered(QStringLiteral("K_Rez")));
+        // Neither Enter nor leaving the box makes a typed text a pick or a
+        // new item, not even the text of an item.
+        w->show();
+        for (const char *typed : {"5/8", "2"}) {
+            auto *box = gt::get<QComboBox>(w, "Комбо1");
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), typed);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            gt::get<QWidget>(w, "Комманда1")->setFocus();
+            QCOMPARE(box->count(), 10);
+            QCOMPARE(tt::texts(w, kInch), before);
+        }
     }
 
     void gasTaper_data()

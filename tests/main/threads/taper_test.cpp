@@ -63,6 +63,19 @@ private slots:
         gt::setText(w, "Комбо4", "11");
         QCOMPARE(tt::texts(w, kMetric), before);
         QVERIFY(tarvel::isRegistered(QStringLiteral("Metr_K")));
+        // Neither Enter nor leaving the box makes a typed text a pick or a
+        // new item, not even the text of an item.
+        w->show();
+        for (const char *typed : {"15", "60"}) {
+            auto *box = gt::get<QComboBox>(w, "Комбо4");
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), typed);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            gt::get<QWidget>(w, "Комманда1")->setFocus();
+            QCOMPARE(box->count(), 21);
+            QCOMPARE(tt::texts(w, kMetric), before);
+        }
     }
 
     void taperPipe_data()
