@@ -181,28 +181,6 @@ double field(const QString &t, int from, int to)
     return tarvel::ToolWindow::val(tarvel::columns(t, from, to));
 }
 
-// The release that ends a double-click is no second click of a picture: a
-// double-click is one click and the double-click, which nothing handles.
-class SecondReleaseEater : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            m_double = true;
-        else if (e->type() == QEvent::MouseButtonPress)
-            m_double = false;
-        else if (e->type() == QEvent::MouseButtonRelease && m_double) {
-            m_double = false;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    bool m_double = false;
-};
-
 const QString kSteelNotes[3] = {
     QStringLiteral("для профилей из низколегированной или углеродистой спокойной стали"),
     QStringLiteral("для профилей из углеродистой кипящей или полуспокойной стали"),
@@ -263,8 +241,6 @@ const QString kSteelNotes[3] = {
                 chooseType(t);
         });
         ev::onMouseClick(pic, [this, t] { pictureClick(t); });
-        // Installed last, so it sees the release before the click does.
-        pic->installEventFilter(new SecondReleaseEater(pic));
     }
     auto *types = new QButtonGroup(this);
     for (QRadioButton *o : group)

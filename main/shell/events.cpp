@@ -24,13 +24,27 @@ private:
 };
 
 // A click of the left button: pressed on the control and released over it.
+// A double-click is one click and the double-click: the release that ends it
+// is no second click.
 class ClickHook : public QObject {
 public:
     ClickHook(QObject *parent, Handler h) : QObject(parent), m_h(std::move(h)) {}
     bool eventFilter(QObject *obj, QEvent *e) override
     {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            m_double = true;
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonPress) {
+            m_double = false;
+            return false;
+        }
         if (e->type() != QEvent::MouseButtonRelease)
             return false;
+        if (m_double) {
+            m_double = false;
+            return false;
+        }
         auto *me = static_cast<QMouseEvent *>(e);
         auto *w = qobject_cast<QWidget *>(obj);
         if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())
@@ -41,6 +55,7 @@ public:
 
 private:
     Handler m_h;
+    bool m_double = false;
 };
 } // namespace
 
