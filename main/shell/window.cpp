@@ -119,6 +119,27 @@ QPushButton *ToolWindow::button(const QString &name, const QString &caption, dou
     return b;
 }
 
+namespace {
+// A list box turns its items with the mouse wheel only while it has the
+// focus: a wheel turned over a closed list on the way elsewhere changes
+// nothing.
+class WheelOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Wheel) {
+            auto *w = qobject_cast<QWidget *>(obj);
+            if (w && !w->hasFocus()) {
+                e->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
 QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, double h, bool editable,
                              QWidget *parent)
 {
@@ -131,6 +152,8 @@ QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, 
         c->setCompleter(nullptr);
     }
     c->setMaxVisibleItems(20);
+    c->setFocusPolicy(Qt::StrongFocus);
+    c->installEventFilter(new WheelOnFocus(c));
     // The box keeps its height; the definitions give the height of the edit part.
     place(c, name, l, t, w, h);
     c->setFixedHeight(qMax(px(h), c->sizeHint().height() > px(h) + 6 ? px(h) : c->sizeHint().height()));
