@@ -100,8 +100,8 @@ inline const QString kAskQuantity = QStringLiteral("Уточните колич�
 // Key-filter sets of the fastener windows.
 inline const QString kNone;
 inline const QString kMaterialComma = QStringLiteral("1234567890,");
-inline const QString kMaterialDecimal = QStringLiteral("1234567890.,");
-inline const QString kQuantity = QStringLiteral("1234567890");
+inline const QString &kMaterialDecimal = keys::kDecimal;
+inline const QString &kQuantity = keys::kDigits;
 
 // ---- The window ----------------------------------------------------------------
 

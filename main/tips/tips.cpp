@@ -202,7 +202,7 @@ private:
 
     filterKeys(Стандарт, keys::kNone);
     filterKeys(МаркаСплава, keys::kNone);
-    filterKeys(Текст1, QStringLiteral("1234567890"));
+    filterKeys(Текст1, keys::kDigits);
     // Installed after the key filter, so it sees Enter and Space first.
     Текст1->installEventFilter(new CountBoxEvents(Текст1, [this] { Масса(); }));
 

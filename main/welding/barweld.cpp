@@ -41,7 +41,7 @@ void colours(QWidget *w, const QColor &back, const QColor &fore = QColor())
     label(QStringLiteral("Метка11"), QStringLiteral("Положение шва"), 4440, 840, 2175, 255);
     Комбо3 = pickList(QStringLiteral("Комбо3"), 4800, 1080, 2055, 315, welding::positionItems());
     label(QStringLiteral("Метка3"), QStringLiteral("Количество сварных швов"), 4440, 1440, 1455, 495);
-    Текст1 = inputBox(QStringLiteral("Текст1"), 6120, 1560, 735, 285, QStringLiteral("1234567890"));
+    Текст1 = inputBox(QStringLiteral("Текст1"), 6120, 1560, 735, 285, keys::kDigits);
 
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 120, 2520, 3975, 2295);
     colours(f1, green, QColor(128, 0, 128));
@@ -49,7 +49,7 @@ void colours(QWidget *w, const QColor &back, const QColor &fore = QColor())
     Комбо2 = pickList(QStringLiteral("Комбо2"), 2880, 240, 855, 315,
                       {"6",  "8",  "10", "11", "12", "14", "16", "18", "20", "22", "25", "28", "32", "36",
                        "40", "42", "45", "50", "56", "60", "65", "72", "75", "80", "85", "90", "95", "100"},
-                      f1, QStringLiteral("1234567890.,"));
+                      f1, keys::kDecimal);
     label(QStringLiteral("Метка5"), QStringLiteral("Зазор между кромками в стыке, мм (b)"), 120, 480, 2655, 495, f1);
     Текст2 = inputBox(QStringLiteral("Текст2"), 2880, 600, 855, 285, kDecimalKeys, f1);
     label(QStringLiteral("Метка6"), QStringLiteral("Притупление кромок, мм (c)"), 120, 960, 2775, 375, f1);

@@ -165,7 +165,7 @@ QString drawing(const JointRow &j)
     Метка13 = label(QStringLiteral("Метка13"), QString(), 3000, 3360, 975, 300);
     tarvel::setBackColor(Метка13, QColor(224, 224, 224));
     label(QStringLiteral("Метка4"), QStringLiteral("Длина сварных швов, мм"), 240, 3840, 2775, 255);
-    Текст1 = inputBox(QStringLiteral("Текст1"), 3000, 3840, 975, 285, QStringLiteral("1234567890"));
+    Текст1 = inputBox(QStringLiteral("Текст1"), 3000, 3840, 975, 285, keys::kDigits);
 
     QGroupBox *f1 = frame(QStringLiteral("Рамка1"), QStringLiteral("Сечение сварн. шва"), 4080, 960, 2055, 1575);
     Рисунок1 = new QLabel(f1);

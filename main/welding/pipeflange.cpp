@@ -13,7 +13,6 @@
 TARVEL_REGISTER_WINDOW("Трубы1", Форма45)
 
 namespace {
-const QString kDecimalKeys = QStringLiteral("1234567890.,");
 const QColor kNavy(0, 0, 128);
 } // namespace
 
@@ -31,13 +30,13 @@ const QColor kNavy(0, 0, 128);
     QStringList walls;
     for (int s = 2; s <= 15; ++s)
         walls << QString::number(s);
-    Комбо2 = pickList(QStringLiteral("Комбо2"), 120, 2520, 615, 315, walls, f1, kDecimalKeys);
+    Комбо2 = pickList(QStringLiteral("Комбо2"), 120, 2520, 615, 315, walls, f1, keys::kDecimal);
     label(QStringLiteral("Метка2"), QStringLiteral("- толщина стенки (S),мм"), 840, 2520, 2640, 285, f1);
-    Текст1 = inputBox(QStringLiteral("Текст1"), 120, 2880, 615, 285, kDecimalKeys, f1);
+    Текст1 = inputBox(QStringLiteral("Текст1"), 120, 2880, 615, 285, keys::kDecimal, f1);
     Метка3 = label(QStringLiteral("Метка3"), QStringLiteral("- зазор после прихватки (b), мм"), 840, 2880, 4400, 285, f1);
-    Текст3 = inputBox(QStringLiteral("Текст3"), 120, 3240, 615, 285, kDecimalKeys, f1);
+    Текст3 = inputBox(QStringLiteral("Текст3"), 120, 3240, 615, 285, keys::kDecimal, f1);
     Метка5 = label(QStringLiteral("Метка5"), QStringLiteral("- выпуклость сварного шва (g), мм"), 840, 3240, 4400, 285, f1);
-    Текст2 = inputBox(QStringLiteral("Текст2"), 120, 3600, 615, 285, kDecimalKeys, f1);
+    Текст2 = inputBox(QStringLiteral("Текст2"), 120, 3600, 615, 285, keys::kDecimal, f1);
     Метка4 = label(QStringLiteral("Метка4"), QStringLiteral("- притупление кромки (с), мм"), 840, 3600, 4400, 285, f1);
 
     // The right column: captions ending in a dash, left of their boxes.
@@ -46,7 +45,7 @@ const QColor kNavy(0, 0, 128);
         *lb = label(labelName, caption, 3240, top, 2580, 285, f1);
         (*lb)->setAlignment(Qt::AlignRight | Qt::AlignTop);
         tarvel::setForeColor(*lb, kNavy);
-        QLineEdit *box = inputBox(boxName, 5880, top, 615, 285, kDecimalKeys, f1);
+        QLineEdit *box = inputBox(boxName, 5880, top, 615, 285, keys::kDecimal, f1);
         tarvel::setForeColor(box, kNavy);
         return box;
     };

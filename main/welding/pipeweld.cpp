@@ -15,7 +15,6 @@
 TARVEL_REGISTER_WINDOW("Трубы", Форма44)
 
 namespace {
-const QString kDecimalKeys = QStringLiteral("1234567890.,");
 
 // A button that shows its picture in place of its caption; the caption stays
 // its text.
@@ -46,15 +45,15 @@ protected:
     Комбо4 = column.position;
     Текст5 = column.count;
     Комбо5 = column.diameter;
-    Комбо2 = pickList(QStringLiteral("Комбо2"), 120, 2400, 615, 315, {}, f1, kDecimalKeys);
+    Комбо2 = pickList(QStringLiteral("Комбо2"), 120, 2400, 615, 315, {}, f1, keys::kDecimal);
     label(QStringLiteral("Метка2"), QStringLiteral("- толщина стенки (S),мм"), 840, 2400, 4000, 285, f1);
-    Текст1 = inputBox(QStringLiteral("Текст1"), 120, 2760, 615, 285, kDecimalKeys, f1);
+    Текст1 = inputBox(QStringLiteral("Текст1"), 120, 2760, 615, 285, keys::kDecimal, f1);
     label(QStringLiteral("Метка3"), QStringLiteral("- зазор после прихватки (b), мм"), 840, 2760, 4000, 285, f1);
-    Текст2 = inputBox(QStringLiteral("Текст2"), 120, 3120, 615, 285, kDecimalKeys, f1);
+    Текст2 = inputBox(QStringLiteral("Текст2"), 120, 3120, 615, 285, keys::kDecimal, f1);
     Метка4 = label(QStringLiteral("Метка4"), QStringLiteral("- притупление кромки (с), мм"), 840, 3120, 4000, 285, f1);
-    Текст3 = inputBox(QStringLiteral("Текст3"), 120, 3480, 615, 285, kDecimalKeys, f1);
+    Текст3 = inputBox(QStringLiteral("Текст3"), 120, 3480, 615, 285, keys::kDecimal, f1);
     label(QStringLiteral("Метка5"), QStringLiteral("- выпуклость сварного шва (g), мм"), 840, 3480, 4000, 285, f1);
-    Текст4 = inputBox(QStringLiteral("Текст4"), 120, 3840, 615, 285, kDecimalKeys, f1);
+    Текст4 = inputBox(QStringLiteral("Текст4"), 120, 3840, 615, 285, keys::kDecimal, f1);
     Метка6 = label(QStringLiteral("Метка6"), QStringLiteral("- угол фаски (А°)"), 840, 3840, 4000, 285, f1);
     РисунокС17 = picture(QStringLiteral("РисунокС17"), QStringLiteral(":/main/welding/pipe_c17.svg"), 2640, 240,
                          3930, 2055, f1);

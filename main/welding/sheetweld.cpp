@@ -107,7 +107,7 @@ constexpr PositionRow kPositions[] = {
         picture(tarvel::qs(j.holder), tarvel::qs(j.picture), 3840, 2400, 1800, 1425)->hide();
 
     label(QStringLiteral("Метка4"), QStringLiteral("Общая длина сварных швов, мм"), 120, 4140, 3000, 255);
-    Текст2 = inputBox(QStringLiteral("Текст2"), 3240, 4080, 1095, 285, QStringLiteral("1234567890"));
+    Текст2 = inputBox(QStringLiteral("Текст2"), 3240, 4080, 1095, 285, keys::kDigits);
     Текст1 = inputBox(QStringLiteral("Текст1"), 4440, 4080, 735, 285, QStringLiteral("1234567890,"));
     Текст1->hide();
 
