@@ -27,7 +27,12 @@ const QString kNoValueText = QStringLiteral("--");
 // A button whose caption wraps over its lines.
 class WrapButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+    {
+        // Says how its caption is drawn, for whatever measures the window's texts.
+        setProperty("captionWraps", int(Qt::AlignCenter | Qt::TextWordWrap));
+        setProperty("captionMargins", QVariant::fromValue(kMargins));
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -39,8 +44,11 @@ protected:
         opt.text.clear();
         p.drawControl(QStyle::CE_PushButton, opt);
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        p.drawText(rect().marginsRemoved(kMargins), Qt::AlignCenter | Qt::TextWordWrap, caption);
     }
+
+private:
+    static constexpr QMargins kMargins{4, 2, 4, 2};
 };
 
 void colour(QWidget *w, const QColor &c) { tarvel::setForeColor(w, c); }

@@ -27,40 +27,51 @@ struct Standard {
     const char *tip;
     const char *thumbTip;    // the thumbnail's own tooltip where it differs
     int row;                 // 0 upper, 1 lower
-    int labelLeft, thumbLeft, optionLeft;
+    int thumbLeft, optionLeft;
 };
 
 const Standard kStandards[12] = {
     {"1476", "Метка6", "  1476", " ГОСТ 1476-93",
-     "Винты установочные с коническим концом и прямым шлицем классов точности А и В.", nullptr, 0, 0, 120, 120},
+     "Винты установочные с коническим концом и прямым шлицем классов точности А и В.", nullptr, 0, 120, 120},
     {"1477", "Метка7", "  1477", " ГОСТ 1477-93",
-     "Винты установочные с плоским концом и прямым шлицем классов точности А и В.", nullptr, 0, 480, 600, 600},
+     "Винты установочные с плоским концом и прямым шлицем классов точности А и В.", nullptr, 0, 600, 600},
     {"1478", "Метка8", " 1478", " ГОСТ 1478-93",
-     "Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В.", nullptr, 0, 960, 1080,
+     "Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В.", nullptr, 0, 1080,
      1080},
     {"1482", "Метка9", "1482", " ГОСТ 1482-75",
-     "Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В.", nullptr, 0, 1560,
-     1560, 1560},
+     "Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В.", nullptr, 0, 1560, 1560},
     {"1485", "Метка10", "  1485", " ГОСТ 1485-75",
-     "Винты установочные с квадратной головкой и засверленным концом классов точности А и В.", nullptr, 0, 1920,
-     2040, 2040},
+     "Винты установочные с квадратной головкой и засверленным концом классов точности А и В.", nullptr, 0, 2040, 2040},
     {"1488", "Метка11", "  1488", " ГОСТ 1488-75",
      "Винты установочные с квадратной головкой и буртиком классов точности а и в.",
-     "Винты установочные с квадратной головкой и буртиком классов точности А и В.", 0, 2400, 2520, 2520},
+     "Винты установочные с квадратной головкой и буртиком классов точности А и В.", 0, 2520, 2520},
     {"1491", "Метка1", "  1491", " ГОСТ 1491-80", "Винты с цилиндрической головкой классов точности А и В.",
-     nullptr, 0, 2880, 3000, 3000},
+     nullptr, 0, 3000, 3000},
     {"11738", "Метка12", "11738", " ГОСТ 11738-84",
-     "Винты с цилиндрической головкой и шестигранным углублением \"под ключ\" класса точности А.", nullptr, 1, 120,
-     240, 240},
+     "Винты с цилиндрической головкой и шестигранным углублением \"под ключ\" класса точности А.", nullptr, 1, 240, 240},
     {"17473", "Метка2", "17473", " ГОСТ 17473-80", "Винты с полукруглой головкой классов точности А и В.", nullptr,
-     1, 720, 840, 840},
+     1, 840, 840},
     {"17474", "Метка3", "17474", " ГОСТ 17474-80", "Винты с полупотайной головкой классов точности А и В.", nullptr,
-     1, 1320, 1440, 1440},
+     1, 1440, 1440},
     {"17475", "Метка4", "17475", " ГОСТ 17475-80", "Винты с потайной головкой классов точности А и В.", nullptr, 1,
-     1920, 2040, 2040},
+     2040, 2040},
     {"11644", "Метка5", "11644", " ГОСТ 11644-75",
-     "Винты с цилиндрической скругленной головкой классов точности А и В.", nullptr, 1, 2520, 2640, 2670},
+     "Винты с цилиндрической скругленной головкой классов точности А и В.", nullptr, 1, 2640, 2670},
 };
+
+// Sets a standard's number so that its digits stand centred over the middle
+// of its thumbnail (`centreTw`, twips). The captions' leading blanks placed
+// the numbers for narrower digits than ours: set where the blanks put them,
+// neighbouring numbers ran together ("14771478").
+void centreDigitsOver(QLabel *lb, double centreTw)
+{
+    const QString text = lb->text();
+    const QString digits = text.trimmed();
+    const QFontMetrics fm(lb->font());
+    const int blanks = fm.horizontalAdvance(text.left(text.indexOf(digits)));
+    const int width = fm.horizontalAdvance(digits);
+    lb->setGeometry(tarvel::px(centreTw) - blanks - width / 2, lb->y(), blanks + width + 2, lb->height());
+}
 
 // The length series, mm, as list texts.
 const QStringList &lengthSeries()
@@ -117,9 +128,9 @@ QString designation(int standard, const QString &thread, const QString &length)
         const Standard &s = kStandards[i];
         const QString num = QString::fromUtf8(s.number);
         const double labelTop = s.row ? 1320 : 240, thumbTop = s.row ? 1560 : 480, optionTop = s.row ? 2100 : 1000;
-        QLabel *lb = caption(QString::fromUtf8(s.label), QString::fromUtf8(s.caption), s.labelLeft, labelTop, 615,
-                             255, Рамка2);
+        QLabel *lb = caption(QString::fromUtf8(s.label), QString::fromUtf8(s.caption), 0, labelTop, 0, 255, Рамка2);
         lb->setWordWrap(false);
+        centreDigitsOver(lb, s.thumbLeft + 135);
         QLabel *thumb = picture(QStringLiteral("И") + num, kPics + QStringLiteral("t%1.svg").arg(num), s.thumbLeft,
                                 thumbTop, 270, 510, Рамка2);
         О[i] = option(QStringLiteral("О") + num, QString(), s.optionLeft, optionTop, 255, 255, Рамка2);

@@ -25,7 +25,12 @@ TARVEL_REGISTER_WINDOW("Рельсы", Форма18)
     caption(QStringLiteral("Метка8"), QStringLiteral("количество"), 1800, 720, 1335, 255);
     K = inputBox(QStringLiteral("K"), QStringLiteral("1"), kDigits, 1800, 960, 855, 285);
 
-    caption(QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 120, 1380, 1680, 255);
+    QLabel *m2 = caption(QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 120, 1380, 1680, 255);
+    // The word fills its place to the next column's caption in our face;
+    // half a point smaller, a blank stays between them.
+    QFont small = m2->font();
+    small.setPointSizeF(small.pointSizeF() - 0.5);
+    m2->setFont(small);
     N = combo(QStringLiteral("N"), 120, 1620, 1335, 315, false);
     QLabel *m1 = caption(QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 1800, 1380, 1335, 255);
     M = resultBox(QStringLiteral("M"), 1800, 1620, 1335, 285);

@@ -122,7 +122,9 @@ void Форма1::buildFunctionKeys()
         return b;
     };
 
-    m_degrees = check(QStringLiteral("градусы"), QStringLiteral("градусы"), 840, 960, 1000, 360, a);
+    // Set a little wider, into the gaps beside it, than the box was laid
+    // out for: "радианы" in our face needs the room.
+    m_degrees = check(QStringLiteral("градусы"), QStringLiteral("градусы"), 780, 960, 1110, 360, a);
     ev::onClick(m_degrees, [this] {
         m_degrees->setText(m_degrees->isChecked() ? QStringLiteral("радианы") : QStringLiteral("градусы"));
         m_xy->setFocus();

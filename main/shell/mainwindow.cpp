@@ -298,6 +298,9 @@ void Форма1::buildCalculator()
     ev::onClick(k0, [this] { digitKey(0); });
     QPushButton *kpi = key(QStringLiteral("Комманда2"), QStringLiteral("π"), 3000, 2040, 360, 360, QStringLiteral("Число Пи (3,14...)"));
     QPushButton *k25 = key(QStringLiteral("К_25"), QStringLiteral("25,4"), 3360, 2040, 360, 360, QStringLiteral("Дюйм (25,4)"));
+    // Four characters on a key made for one: in the narrow face, a size
+    // smaller, they stand clear of the key's edges.
+    k25->setFont(tarvel::narrowFace(k25->font(), 7));
     QPushButton *kcomma = key(QStringLiteral("Комманда8"), QStringLiteral(","), 3360, 2400, 360, 360,
                               QStringLiteral("Знак, отделяющий дробную часть числа"));
 

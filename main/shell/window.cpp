@@ -150,6 +150,18 @@ QComboBox *ToolWindow::combo(const QString &name, double l, double t, double w, 
         // A typed text stays as typed: no completion, and never swapped for
         // an item that differs from it only in case.
         c->setCompleter(nullptr);
+        // A picked item too long for the box shows from its beginning, not
+        // its end (the caret goes to the start; a whole-text selection
+        // stays). One that fits keeps the caret at its end.
+        QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] {
+            QLineEdit *e = c->lineEdit();
+            if (!e || e->fontMetrics().horizontalAdvance(e->text()) + 4 <= e->contentsRect().width())
+                return;
+            if (e->hasSelectedText() && e->selectedText() == e->text())
+                e->setSelection(e->text().size(), -int(e->text().size()));
+            else
+                e->setCursorPosition(0);
+        });
     }
     c->setMaxVisibleItems(20);
     c->setFocusPolicy(Qt::StrongFocus);
@@ -331,12 +343,22 @@ QFont windowFace(const QFont &base, double originalPoints, bool bold)
     return f;
 }
 
+QFont narrowFace(const QFont &base, double points)
+{
+    QFont f = base;
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed")});
+    f.setPointSizeF(points);
+    return f;
+}
+
 namespace {
 class WrappingRadio : public QRadioButton {
 public:
     WrappingRadio(const QString &caption, Qt::Alignment align, QWidget *parent)
         : QRadioButton(caption, parent), m_align(align)
     {
+        // Says how its caption is drawn, for whatever measures the window's texts.
+        setProperty("captionWraps", int(Qt::AlignLeft | align | Qt::TextWordWrap));
     }
 
 protected:

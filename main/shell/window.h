@@ -138,6 +138,9 @@ private:
 // `originalPoints` of the face the windows were laid out for (8.25 points
 // of it are 7.5 of ours, whose letters are wider).
 QFont windowFace(const QFont &base, double originalPoints = 8.25, bool bold = true);
+// `base` in the narrow cut of our face at `points`, for a text that must
+// fit a place laid out for narrower letters.
+QFont narrowFace(const QFont &base, double points);
 
 // Colours of a control through its palette (no style sheets: they are slow to
 // set up and would hide the platform style).

@@ -14,9 +14,10 @@ TARVEL_REGISTER_WINDOW("Тор", Форма38)
     setTexture(QStringLiteral(":/main/solids/torus_tile.png"));
     QGroupBox *given = frame(QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 60, 30, 3750, 3840);
     picture(QStringLiteral("Изображение1"), QStringLiteral(":/main/solids/torus.svg"), 120, 300, 3510, 3435, given);
-    // The boxes sit on the drawing over their dimensions.
-    m_d = inputBox(QStringLiteral("d"), 120 + 150 * 15, 300 + 4 * 15, 700, 285, keys::kDecimal, given);
-    m_R = inputBox(QStringLiteral("R"), 120 + 127 * 15, 300 + 104 * 15, 700, 285, keys::kDecimal, given);
+    // The boxes sit on the drawing in one row, each over the letter of its
+    // dimension (R at 86, d at 179 pixels of the drawing across).
+    m_d = inputBox(QStringLiteral("d"), 120 + 156 * 15, 300 + 4 * 15, 700, 285, keys::kDecimal, given);
+    m_R = inputBox(QStringLiteral("R"), 120 + 63 * 15, 300 + 4 * 15, 700, 285, keys::kDecimal, given);
 
     const double x = 3960, w = 3300;
     double y = settingsColumn(x, 60, w, QStringLiteral("Метка9"));

@@ -67,10 +67,14 @@ void backColour(QWidget *w, const QColor &c)
     f.setPointSizeF(7.5);
     setFont(f);
 
+    // The title and the second sign's text are set wider than they were laid
+    // out for: in our face the title needs one line more in its width (and
+    // that line ran under the signs' picture), the text one line more than
+    // its two.
     QLabel *Метка1 = label(QStringLiteral("Метка1"),
                            QStringLiteral("Нанесение обозначений шероховатости поверхности на чертежах по ГОСТ "
                                           "2.309-73\r\n"),
-                           120, 0, 6615, 375);
+                           120, 0, 7800, 375);
     QFont title = Метка1->font();
     title.setUnderline(true);
     Метка1->setFont(title);
@@ -82,7 +86,7 @@ void backColour(QWidget *w, const QColor &c)
           1320, 360, 4095, 495);
     label(QStringLiteral("Метка3"),
           QStringLiteral("-  поверхность образована удалением слоя материала (точение, фрезерование, сверление и т.п.)"),
-          1320, 840, 4215, 495);
+          1320, 840, 4515, 495);
     label(QStringLiteral("Метка4"),
           QStringLiteral("- поверхность, вид обработки которой конструктором не устанавливается"), 1320, 1320, 3975,
           495);

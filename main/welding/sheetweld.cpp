@@ -90,6 +90,9 @@ constexpr PositionRow kPositions[] = {
     Метка13 = label(QStringLiteral("Метка13"), QString(), 4920, 1920, 1200, 315);
     Метка13->setFrameShape(QFrame::Panel);
     Метка13->setFrameShadow(QFrame::Sunken);
+    // The longest electrode types ("Э-08Х19Н10Г2Б") fit the box only in the
+    // narrow face.
+    Метка13->setFont(tarvel::narrowFace(Метка13->font(), 7));
 
     QStringList legs;
     for (const LegRow &r : kLegs)

@@ -183,6 +183,20 @@ private slots:
         QVERIFY(plastics.indexOf("Поликарбонат (дифлон)") > plastics.indexOf("Полистирол"));
     }
 
+    void longGroupShowsItsBeginning()
+    {
+        // A group name longer than the box reads from its start, as the
+        // caption below it does; a short one keeps the caret at its end.
+        const QString bronze = QStringLiteral("Бронзы безоловянные, обрабатываемые давлением");
+        gt::pick(w, "P3", bronze);
+        QLineEdit *edit = gt::get<QComboBox>(w, "P3")->lineEdit();
+        QVERIFY(edit->fontMetrics().horizontalAdvance(bronze) > edit->width());
+        QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(wt::read(w, "P7"), "P7=" + bronze);
+        gt::pick(w, "P3", "Стали");
+        QCOMPARE(edit->cursorPosition(), 5);
+    }
+
     void grade_data()
     {
         QTest::addColumn<QString>("group");

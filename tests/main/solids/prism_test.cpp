@@ -42,6 +42,30 @@ private slots:
             QCOMPARE(w->focusWidget(), w->control<QLineEdit>("R"));
     }
 
+    void torusBoxesStandOverTheirLetters()
+    {
+        // R and d lie on the drawing in one row, each on blank paper just
+        // above the letter and line of its dimension.
+        auto *w = wt::fresh<Форма38>();
+        const QLabel *drawing = w->control<QLabel>("Изображение1");
+        const QImage img = drawing->pixmap().toImage();
+        const auto dark = [&](QRect r) {
+            r = r.intersected(img.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        const QLineEdit *R = w->control<QLineEdit>("R"), *d = w->control<QLineEdit>("d");
+        QCOMPARE(R->y(), d->y());
+        for (const QLineEdit *box : {R, d}) {
+            const QRect on = box->geometry().translated(-drawing->pos());
+            QVERIFY2(!dark(on), qPrintable(box->objectName()));
+            QVERIFY2(dark(QRect(on.left(), on.bottom() + 1, on.width(), 12)), qPrintable(box->objectName()));
+        }
+    }
+
     void ngon_data()
     {
         QTest::addColumn<QString>("N");
