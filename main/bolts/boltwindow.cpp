@@ -373,7 +373,9 @@ void ФормаБолты::AA1()
         empty({Текст1, Текст2});
         return;
     }
-    // 3. From here on a failure ends the run without a message.
+    // 3. From here on a failure ends the run without a message; the mass it
+    // could not compute (a quantity beyond any number, or a mass beyond any)
+    // is emptied, so no mass of earlier inputs stands beside the new ones.
     trapSilent([&] {
         const QString standard = Комбо1->currentText();
         const QString thread = DD1->currentText();
@@ -456,7 +458,7 @@ void ФормаБолты::AA1()
                               thread == QStringLiteral("М2,5") || thread == QStringLiteral("М3");
         Метка6->setText(QStringLiteral("Болт ") + (noPrefix ? QString() : Комбо4->currentText()) + thread +
                         QStringLiteral("x") + LL1->currentText() + QStringLiteral(" ГОСТ ") + standard);
-    });
+    }, [this] { Текст1->clear(); });
 }
 
 // ---- Procedures of the machine-tool bolts -------------------------------------------
@@ -517,6 +519,8 @@ void ФормаБолты::AA2()
         empty({Текст2, Метка26, MMM, LLL, BBB, Метка24, DDD, III});
         return;
     }
+    // A failure from here on ends the run without a message and empties the
+    // mass, as in the hex bolts.
     trapSilent([&] {
         // 4. Density; a text that is no material and no number empties the mass.
         double rho = 0;
@@ -562,7 +566,7 @@ void ФормаБолты::AA2()
         const double G = val(Текст2);
         const double q = val(Текст6);
         writeMass(Текст2, q * (G / 1000 / kSteel * rho), Ladder::BoltNut);
-    });
+    }, [this] { Текст2->clear(); });
 }
 
 // ---- Handlers -------------------------------------------------------------------------

@@ -222,7 +222,7 @@ void ФормаВинты::Очистка()
     DD->setEditText(QString());
     LL->clear();
     LL->setEditText(QString());
-    empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст7, Текст8});
+    emptySize();
     Опция2->show();
     Опция4->show();
     И_0->hide();
@@ -418,10 +418,12 @@ void ФормаВинты::AA()
         // A thread or length text shortened in its box computes no mass from
         // the row or the thread length of the size that was picked, and the
         // dimensions and designation of that size go with it. The designation
-        // names the thread and length the dimension boxes were written for.
+        // written with the dimension boxes names the thread and length they
+        // were written for.
         if (chosen() != kNone &&
-            (!threadInForce() || Текст8->text() != designation(chosen(), DD->currentText(), LL->currentText()))) {
-            empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст7, Текст8});
+            (!threadInForce() ||
+             shownDesignation != designation(chosen(), DD->currentText(), LL->currentText()))) {
+            emptySize();
             И_0->hide();
             return;
         }
@@ -537,7 +539,7 @@ void ФормаВинты::optionClicked()
 void ФормаВинты::threadPicked()
 {
     ДлинаРезьбы();
-    empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст7, Текст8});
+    emptySize();
     LL->clear();
     LL->setEditText(QString());
     const Std s = chosen();
@@ -559,7 +561,7 @@ void ФормаВинты::lengthPicked()
         // A thread text shortened in its box shows no dimensions or
         // designation from the row of the thread that was picked.
         if (s != kNone && !threadInForce()) {
-            empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст8});
+            emptySize();
             return;
         }
         if (s != kNone) {
@@ -632,10 +634,17 @@ void ФормаВинты::lengthPicked()
             case kNone:
                 break;
             }
-            Текст8->setText(designation(s, thread, LL->currentText()));
+            shownDesignation = designation(s, thread, LL->currentText());
+            Текст8->setText(shownDesignation);
         }
     });
     AA();
+}
+
+void ФормаВинты::emptySize()
+{
+    empty({Текст1, Текст2, Текст3, Текст4, Текст5, Текст7, Текст8});
+    shownDesignation.clear();
 }
 
 void ФормаВинты::materialChanged()

@@ -36,6 +36,8 @@ private:
     void threadPicked();
     void lengthPicked();
     void materialChanged();
+    // Empties the dimension boxes, the mass and the designation.
+    void emptySize();
 
     QRadioButton *О[12] = {};
     QLabel *Рисунок1 = nullptr;
@@ -45,4 +47,8 @@ private:
     QLabel *И_0 = nullptr;
     QComboBox *DD = nullptr, *LL = nullptr, *Комбо1 = nullptr;
     QLineEdit *Параметры = nullptr, *Lmin = nullptr, *Lmax = nullptr;
+    // The designation written for the size the dimension boxes show, empty
+    // while they show none. `Текст8` takes Backspace, so its text is no record
+    // of the size.
+    QString shownDesignation;
 };

@@ -3,6 +3,7 @@
 #include "tipsdata.h"
 
 #include "shell/checked.h"
+#include "shell/events.h"
 #include "shell/msgbox.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -217,8 +218,11 @@ private:
         if (!isClosing(this) && item == pressed->item && item->isSelected())
             designationStep();
     });
-    QObject::connect(Стандарт, &QComboBox::activated, this, [this](int) { standardStep(); });
-    QObject::connect(МаркаСплава, &QComboBox::activated, this, [this](int) { gradeStep(); });
+    // Only a choice from the list runs these steps: a text shortened with
+    // Backspace into another item's text is no choice, not even when the
+    // focus leaves the box.
+    ev::onPick(Стандарт, [this] { standardStep(); });
+    ev::onPick(МаркаСплава, [this] { gradeStep(); });
 
     // Load.
     setComboText(Стандарт, qs(tips::kAllStandards));

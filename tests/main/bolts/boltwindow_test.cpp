@@ -318,6 +318,30 @@ private slots:
         QCOMPARE(gt::text(w, "Текст2"), QStringLiteral("20"));
     }
 
+    // A quantity beyond any number, or one that takes the masses beyond any,
+    // leaves no mass of the quantity before it standing, and shows nothing;
+    // a quantity that computes brings both masses back.
+    void quantityThatOverflows_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("400 digits") << "сталь" << "1" + QString(400, '0');
+        QTest::newRow("masses beyond a double") << "1" + QString(300, '0') << "1" + QString(12, '0');
+    }
+    void quantityThatOverflows()
+    {
+        QFETCH(QString, material);
+        QFETCH(QString, quantity);
+        gt::setText(w, "Комбо2", material);
+        QVERIFY(!gt::text(w, "Текст1").isEmpty() && !gt::text(w, "Текст2").isEmpty());
+        gt::setText(w, "Текст6", quantity);
+        QCOMPARE(wt::read(w, "Текст1;Текст2"), QStringLiteral("Текст1=;Текст2="));
+        QCOMPARE(gt::boxTexts(), QString());
+        gt::pick(w, "Комбо2", "сталь");
+        gt::setText(w, "Текст6", "1000");
+        QCOMPARE(wt::read(w, "Текст1;Текст2"), QStringLiteral("Текст1=4,131;Текст2=20"));
+    }
+
     // A size text shortened in its box shows no other bolt's results.
     void sizeTextThatMatchesNoRow()
     {

@@ -269,6 +269,28 @@ private slots:
         QCOMPARE(wt::read(w, "Текст7;Текст8"), QStringLiteral("Текст7=2,39;Текст8=Винт М10x30 ГОСТ 1491-80"));
     }
 
+    // The designation box takes Backspace, but an edit of it changes no size:
+    // a new quantity or material recomputes the mass of the screw picked and
+    // leaves the dimensions and the designation as they stand.
+    void editedDesignationKeepsTheSize()
+    {
+        choose(w, "1491", false, false, "М6", "20");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("5,68"));
+        auto *designation = gt::get<QLineEdit>(w, "Текст8");
+        designation->end(false);
+        QTest::keyClick(designation, Qt::Key_Backspace);
+        QCOMPARE(designation->text(), QStringLiteral("Винт М6x20 ГОСТ 1491-8"));
+        const QString names = QStringLiteral("Текст1;Текст2;Текст3;Текст4;Текст5;Текст8");
+        const QString shown = wt::read(w, names);
+        gt::setText(w, "Текст6", "2000");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("11,4"));
+        QCOMPARE(wt::read(w, names), shown);
+        gt::pick(w, "Комбо1", "латунь");
+        QCOMPARE(gt::text(w, "Текст7"), QStringLiteral("12,3"));
+        QCOMPARE(wt::read(w, names), shown);
+        QCOMPARE(gt::boxTexts(), QString());
+    }
+
     void thumbnailsAndHandOff()
     {
         QTest::mouseClick(gt::get<QWidget>(w, "И17475"), Qt::LeftButton);

@@ -448,6 +448,39 @@ private slots:
         QCOMPARE(gt::boxes().size(), 3);
     }
 
+    // A grade shortened with Backspace into another grade's text ("ВК3-М" to
+    // "ВК3") is no choice of that grade: nor when the focus leaves the box.
+    void shortenedGradeIsNoPick()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        pickTip(w, "01151");
+        gt::pick(w, "МаркаСплава", "ВК3-М");
+        QCOMPARE(mass(w), QStringLiteral("Масса 22,5 г"));
+        const QString caption = QStringLiteral("Пластина 01151 ГОСТ 25395-90 ВК3-М");
+        QCOMPARE(w->windowTitle(), caption);
+
+        auto *grade = gt::get<QComboBox>(w, "МаркаСплава")->lineEdit();
+        QTest::mouseClick(grade, Qt::LeftButton);
+        grade->end(false);
+        QTest::keyClick(grade, Qt::Key_Backspace);
+        QTest::keyClick(grade, Qt::Key_Backspace);
+        QCOMPARE(gt::text(w, "МаркаСплава"), QStringLiteral("ВК3"));
+
+        auto *box = gt::get<QLineEdit>(w, "Текст1");
+        box->setText("100");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(mass(w), QStringLiteral("Масса 2,253 кг"));   // ВК3-М's factor
+        QCOMPARE(gt::text(w, "МаркаСплава"), QStringLiteral("ВК3"));
+
+        // Picking the grade is the choice.
+        gt::pick(w, "МаркаСплава", "ВК3");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Пластина 01151 ГОСТ 25395-90 ВК3"));
+        QCOMPARE(mass(w), QStringLiteral("Масса 2,237 кг"));
+    }
+
     void standardTextKeys()
     {
         auto *standard = gt::get<QComboBox>(w, "Стандарт");
