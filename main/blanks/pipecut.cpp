@@ -172,18 +172,18 @@ void Форма31::Считать()
 {
     using chk::add, chk::sub, chk::mul, chk::div, chk::cos;
     trap([this] {
+        // A count that makes no template is refused before the list is touched.
+        const auto refuseCount = [this](const QString &why) {
+            attention(QStringLiteral("Уточните количество частей.\r") + why);
+            N->setFocus();
+        };
         const double n = val(N);
-        if (num::fix(div(n, 2)) != div(n, 2)) {
-            attention(QStringLiteral("Уточните количество частей.\rЭто должно быть четное число!"));
-            N->setFocus();
-            return;
-        }
-        if (n > kMostParts) {
-            attention(QStringLiteral("Уточните количество частей.\rИх должно быть не более ")
-                      + num::toText(kMostParts) + QStringLiteral("!"));
-            N->setFocus();
-            return;
-        }
+        if (num::fix(div(n, 2)) != div(n, 2))
+            return refuseCount(QStringLiteral("Это должно быть четное число!"));
+        if (n < kFewestParts)
+            return refuseCount(QStringLiteral("Их должно быть не менее ") + num::toText(kFewestParts) + u'!');
+        if (n > kMostParts)
+            return refuseCount(QStringLiteral("Их должно быть не более ") + num::toText(kMostParts) + u'!');
         listHeight(n <= 40 ? (n / 2 + 1) * 200 + 40 : kListH);
         Список1->clear();
 

@@ -17,7 +17,8 @@ public:
     // "Печатать".
     void Печатать();
 
-    // The most parts a circumference is divided into.
+    // The fewest and the most parts a circumference is divided into.
+    static constexpr double kFewestParts = 2;
     static constexpr double kMostParts = 1000;
 
 private:

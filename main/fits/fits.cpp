@@ -288,10 +288,6 @@ void Форма28::AA()
                         if (q != 5 && q != 6 && q != 7)
                             ei = 0;
                     }
-                    // Up to 3 mm the window gives no m7 field.
-                    if (letter == QLatin1String("m") && size == qs(fits::kIntervals[0]) &&
-                        val(Комбо1->currentText()) == 7)
-                        ei = fits::kNoValue;
                 }
             break;
         }

@@ -27,8 +27,11 @@ public:
 
     // Slots of the value stack.
     static constexpr int StackSize = 201;
-    // Groups and function arguments nest at most this deep.
-    static constexpr int MaxDepth = 128;
+    // Groups and function arguments nest at most this deep: far above the
+    // StackSize - 1 groups that a full value stack needs (1+(1+(...1))),
+    // and far inside the call stack, which takes about 0.6 KB a level, or
+    // 1.4 KB with the address sanitizer.
+    static constexpr int MaxDepth = 1000;
 
     // The evaluator's own message (information icon, title "Извините, но ...").
     static QString message();

@@ -19,7 +19,9 @@
 #include <QStylePainter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using tarvel::px;
@@ -188,7 +190,9 @@ void Форма1::loadWidth()
     double w = tarvel::settings::readWidth();
     if (!(w > 6400))
         w = 7000;
-    float wf = float(w);
+    // The width is taken in single precision; a stored width beyond its range
+    // is the widest it holds, which no screen holds either.
+    float wf = float(std::min(w, double(std::numeric_limits<float>::max())));
     int pxw = px(wf) - 8;
     if (QScreen *s = QGuiApplication::primaryScreen())
         pxw = qMin(pxw, s->availableGeometry().width());

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <typeindex>
@@ -24,8 +26,17 @@
 
 namespace tarvel {
 
-// Twips to pixels (15 twips a pixel).
-inline int px(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+// Twips to pixels (15 twips a pixel), rounded half away from zero. A size
+// computed from typed numbers can be anything: the result stays within what
+// a widget can take (so sums of positions and sizes cannot overflow), and a
+// value that is no number (an infinity, NaN) is no size.
+inline int px(double twips)
+{
+    if (!std::isfinite(twips))
+        return 0;
+    const double pixels = twips / 15.0 + (twips >= 0 ? 0.5 : -0.5);
+    return int(std::clamp(pixels, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX)));
+}
 QRect twRect(double left, double top, double width, double height);
 
 class ToolWindow : public QWidget {

@@ -10,7 +10,9 @@ TARVEL_REGISTER_WINDOW("Trub_K", Rez_trub_K)
 namespace {
 
 // Pitch, outer diameter in the gauge plane, working length and length from
-// the end to the gauge plane, in mm, by the size's list text.
+// the end to the gauge plane, in mm, by the size's list text. In the gauge
+// plane pitch and diameters are those of the parallel pipe thread of the
+// same size.
 struct Size {
     std::string_view key, size;
     double P, d, L1, L2;
@@ -25,8 +27,8 @@ constexpr Size kSizes[] = {
     {"1", "1", 2.309, 33.249, 16.8, 10.4},
     {"1 1/4", "1 1/4", 2.309, 41.91, 19.1, 12.7},
     {"1 1/2", "1 1/2", 2.309, 47.803, 19.1, 12.7},
-    // 58,614 is the 2" size of this thread (the parallel pipe thread has 59,614).
-    {"2", "2", 2.309, 58.614, 23.4, 15.9},
+    // 59,614, as the parallel pipe thread G2 (not 58,614).
+    {"2", "2", 2.309, 59.614, 23.4, 15.9},
     {"2 1/2", "2 1/2", 2.309, 75.184, 26.7, 17.5},
     {"3", "3", 2.309, 87.884, 29.8, 20.6},
     {"3 1/2", "3 1/2", 2.309, 100.33, 31.4, 22.2},

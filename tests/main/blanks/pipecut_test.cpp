@@ -176,6 +176,11 @@ private slots:
         QTest::newRow("too many parts") << 1 << "N=1002"
                                         << "Уточните количество частей.\rИх должно быть не более 1000!" << "N"
                                         << false;
+        // Fewer than two parts make no template: refused before the list is touched.
+        for (const char *n : {"0", "-4", "-1E+300"})
+            QTest::newRow(qPrintable(QStringLiteral("N = %1").arg(n)))
+                << 1 << QStringLiteral("N=%1").arg(n)
+                << "Уточните количество частей.\rИх должно быть не менее 2!" << "N" << false;
         QTest::newRow("heights swapped") << 1 << "H1=100;H2=50"
                                          << "Проставьте высоты соответственно эскизу.\r"
                                             "Левая высота должна быть меньше правой!"
@@ -194,6 +199,7 @@ private slots:
         QFETCH(bool, listEmptied);
         compute(view, "шаблона", "d=100;H1=80;H2=150;N=8");
         QCOMPARE(lines().size(), 5);
+        const int height = listTwips();
         const QString captions = gt::text(w, "Метка2") + gt::text(w, "Метка3");
         gt::get<QWidget>(w, "d")->setFocus();
         wt::fill(w, inputs);
@@ -203,6 +209,7 @@ private slots:
         QCOMPARE(gt::boxes()[0].icon, msg::Icon::Information);
         QCOMPARE(w->focusWidget(), gt::get<QWidget>(w, focus.isEmpty() ? QStringLiteral("d") : focus));
         QCOMPARE(lines().isEmpty(), listEmptied);
+        QCOMPARE(listTwips(), height);
         QCOMPARE(gt::text(w, "Метка2") + gt::text(w, "Метка3"), captions);
     }
 
@@ -219,8 +226,6 @@ private slots:
         QTest::addColumn<int>("twips");
         QTest::addColumn<QString>("captions");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("N = 0") << "d=100;H1=50;H2=100;N=0" << 240
-                               << "Габаритные размеры - 314,2 x 100 | Длина 1 отрезка" << QStringList();
         QTest::newRow("H2 empty") << "d=100;H1=50;H2=;N=8" << 1040 << "Габаритные размеры | Длина 1 отрезка"
                                   << QStringList();
         QTest::newRow("d = 0") << "d=0;H1=50;H2=100;N=8" << 1040

@@ -87,10 +87,10 @@ private slots:
         QTest::newRow("3-6 t8") << "св. 3 до 6" << "8" << "t" << "-- --";
         QTest::newRow("10-14 v6") << "св. 10 до 14" << "6" << "v" << "-- --";
         QTest::newRow("10-14 v8") << "св. 10 до 14" << "8" << "v" << "-- --";
-        QTest::newRow("1-3 m7") << "от 1 до 3" << "7" << "m" << "-- --";
         // The standard's values where a shortcut would show none or a wrong one.
         QTest::newRow("3-6 k7") << "св. 3 до 6" << "7" << "k" << "13 1";
         QTest::newRow("1-3 k7") << "от 1 до 3" << "7" << "k" << "10 0";
+        QTest::newRow("1-3 m7") << "от 1 до 3" << "7" << "m" << "12 2";
         QTest::newRow("3-6 js8") << "св. 3 до 6" << "8" << "js" << "9 -9";
         QTest::newRow("18-24 js8") << "св. 18 до 24" << "8" << "js" << "16,5 -16,5";
     }

@@ -165,6 +165,13 @@ private slots:
         QCOMPARE(gt::boxes().size(), 0);
         QCOMPARE(eval(nested(101)), 0.0);
         QCOMPARE(gt::boxTexts(), Calc::message());
+        // 1+(1+(…1)): n ones are n operands pending at once, n - 1 groups deep.
+        auto ones = [](int n) { return QStringLiteral("1+(").repeated(n - 1) + u'1' + QString(n - 1, u')'); };
+        gt::clearBoxes();
+        QCOMPARE(eval(ones(Calc::StackSize)), double(Calc::StackSize));
+        QCOMPARE(gt::boxes().size(), 0);
+        QCOMPARE(eval(ones(Calc::StackSize + 1)), 0.0);
+        QCOMPARE(gt::boxTexts(), Calc::message());
     }
 
     // Nesting is bounded: deep or endless runs of "(" or of function names
@@ -177,6 +184,9 @@ private slots:
         QTest::newRow("deepest group") << QString(d, u'(') + u'1' + QString(d, u')') << true;
         QTest::newRow("one level too deep") << QString(d + 1, u'(') + u'1' + QString(d + 1, u')') << false;
         QTest::newRow("pasted run of parentheses") << QString(200000, u'(') << false;
+        QTest::newRow("pasted run of minus signs") << QString(100000, u'-') + u'1' << false;
+        QTest::newRow("pasted run of negated groups") << QStringLiteral("-(").repeated(100000) + u'1' << false;
+        QTest::newRow("pasted run of functions") << QStringLiteral("-cos ").repeated(100000) + u'0' << false;
         QTest::newRow("deepest functions") << QStringLiteral("cos ").repeated(d) + u'0' << true;
         QTest::newRow("functions too deep") << QStringLiteral("cos ").repeated(d + 1) + u'0' << false;
         QTest::newRow("long flat sum") << QStringLiteral("1+").repeated(50000) + u'1' << true;

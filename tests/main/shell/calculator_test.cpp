@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFile>
+#include <QScreen>
 #include <QProcess>
 #include <QtEndian>
 #include <cstring>
@@ -209,6 +210,10 @@ private slots:
         QTest::newRow("short file") << QByteArray(1004, 'x') << 7005;
         QTest::newRow("not a number") << withWidth(std::numeric_limits<double>::quiet_NaN()) << 7005;
         QTest::newRow("infinite") << withWidth(std::numeric_limits<double>::infinity()) << 7005;
+        // A width no screen holds, also one beyond single precision: as wide as the screen.
+        const int screenTw = (QGuiApplication::primaryScreen()->availableGeometry().width() + 8) * 15;
+        QTest::newRow("wider than the screen") << withWidth(1e9) << screenTw;
+        QTest::newRow("beyond single precision") << withWidth(1e300) << screenTw;
     }
     void settingsFallbacks()
     {

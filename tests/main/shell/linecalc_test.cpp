@@ -113,6 +113,10 @@ private slots:
         QTest::newRow("missing operand") << "5%" << "" << "0" << bad;
         QTest::newRow("division by zero") << "1/0" << "2" << "0" << bad;
         QTest::newRow("leftover tokens") << "2 3" << "" << "0" << bad;
+        // 1+(1+(…1)): as many operands pending at once as the value stack holds, then one more.
+        const auto ones = [](int n) { return QStringLiteral("1+(").repeated(n - 1) + u'1' + QString(n - 1, u')'); };
+        QTest::newRow("201 operands pending") << ones(201) << "" << "201" << "";
+        QTest::newRow("202 operands pending") << ones(202) << "" << "0" << bad;
     }
     void evaluate()
     {

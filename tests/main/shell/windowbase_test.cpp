@@ -1,11 +1,13 @@
 // What the window base gives every window's controls: editable lists keep a
 // typed text as typed, the wheel turns a list only while it has the focus,
-// and a mouse click on a picture is one click even when it is a double-click.
+// and a mouse click on a picture is one click even when it is a double-click;
+// and the twips-to-pixels conversion every window sizes its controls with.
 #include "guitest.h"
 #include "shell/events.h"
 #include "shell/window.h"
 
 #include <QWheelEvent>
+#include <limits>
 
 namespace {
 class Plain : public tarvel::ToolWindow {
@@ -89,6 +91,36 @@ private slots:
         QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
         QCOMPARE(clicks, 2);
+    }
+
+    // Twips to pixels, rounded half away from zero. A size computed from a
+    // user's numbers may be anything: it stays within what a widget can
+    // take, and a value that is no number is no size.
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("pixels");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("one pixel") << 15.0 << 1;
+        QTest::newRow("half a pixel up") << 7.5 << 1;
+        QTest::newRow("below half") << 7.4 << 0;
+        QTest::newRow("negative half") << -7.5 << -1;
+        QTest::newRow("list height") << 3930.0 << 262;
+        QTest::newRow("largest widget") << 15.0 * QWIDGETSIZE_MAX << QWIDGETSIZE_MAX;
+        QTest::newRow("past the largest") << 15.0 * QWIDGETSIZE_MAX + 15 << QWIDGETSIZE_MAX;
+        QTest::newRow("huge") << 1e300 << QWIDGETSIZE_MAX;
+        QTest::newRow("-huge") << -1e300 << -QWIDGETSIZE_MAX;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << QWIDGETSIZE_MAX;
+        QTest::newRow("+inf") << inf << 0;
+        QTest::newRow("-inf") << -inf << 0;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(double, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(tarvel::px(twips), pixels);
     }
 };
 

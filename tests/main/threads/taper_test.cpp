@@ -1,6 +1,7 @@
 // Metric taper and taper pipe thread windows: the dimensions of each size.
 #include "threadtest.h"
 #include "threads/metrictaper.h"
+#include "threads/pipeparallel.h"
 #include "threads/taperpipe.h"
 
 namespace {
@@ -18,6 +19,7 @@ private slots:
     {
         wt::close<Rez_metr_K>();
         wt::close<Rez_trub_K>();
+        wt::close<Rez_trub_z>();
     }
 
     void metricTaper_data()
@@ -89,8 +91,8 @@ private slots:
                                             "L1 = 10,1 | L2 = 6,4 | R 3/8 | Rc 3/8 | H1 = 0,856";
         QTest::newRow("1 1/4") << "1 1/4" << "Р = 2,309 | d = D = 41,91 | d2 = D2 = 40,431 | d1 = D1 = 38,953 | "
                                              "L1 = 19,1 | L2 = 12,7 | R 1 1/4 | Rc 1 1/4 | H1 = 1,479";
-        QTest::newRow("2, not 59,614") << "2" << "Р = 2,309 | d = D = 58,614 | d2 = D2 = 57,135 | "
-                                                 "d1 = D1 = 55,657 | L1 = 23,4 | L2 = 15,9 | R 2 | Rc 2 | H1 = 1,479";
+        QTest::newRow("2") << "2" << "Р = 2,309 | d = D = 59,614 | d2 = D2 = 58,135 | d1 = D1 = 56,657 | "
+                                     "L1 = 23,4 | L2 = 15,9 | R 2 | Rc 2 | H1 = 1,479";
         QTest::newRow("6") << "6" << "Р = 2,309 | d = D = 163,83 | d2 = D2 = 162,351 | d1 = D1 = 160,873 | "
                                      "L1 = 40,1 | L2 = 28,6 | R 6 | Rc 6 | H1 = 1,479";
     }
@@ -108,6 +110,25 @@ private slots:
         QCOMPARE(gt::text(w, "Метка32").at(0).unicode(), char16_t(0x0420));
         QCOMPARE(gt::text(w, "Метка38").at(0).unicode(), char16_t('R'));
         QVERIFY(tarvel::isRegistered(QStringLiteral("Trub_K")));
+    }
+
+    // In its gauge plane the taper pipe thread has the pitch and the
+    // diameters of the parallel pipe thread of the same size.
+    void taperPipeInGaugePlaneIsParallelPipe()
+    {
+        auto *taper = wt::fresh<Rez_trub_K>();
+        auto *parallel = wt::fresh<Rez_trub_z>();
+        const auto value = [](const QString &label) { return label.mid(label.lastIndexOf(QLatin1Char(' ')) + 1); };
+        for (const QString &size : wt::items(taper, "Комбо3")) {
+            gt::pick(taper, "Комбо3", size);
+            tt::listPick(parallel, "Список3", size);
+            QStringList t, p;
+            for (const char *n : {"Метка32", "Метка33", "Метка34", "Метка35"})
+                t << value(gt::text(taper, n));
+            for (const char *n : {"Метка19", "Метка21", "Метка22", "Метка23"})
+                p << gt::text(parallel, n).remove(QStringLiteral("ф"));
+            QCOMPARE(t.join(' ') + " (" + size + ')', p.join(' ') + " (" + size + ')');
+        }
     }
 };
 
