@@ -11,7 +11,9 @@ TARVEL_REGISTER_WINDOW("Trub_Z", Rez_trub_z)
 
 namespace {
 
-// Outer diameter in mm and threads per inch, by the size's list text.
+// Outer diameter in mm and threads per inch, by the size's list text. The
+// standard's 2 3/4 is 81,534, a quarter inch on from 2 1/2 and short of 3 by
+// as much.
 struct Size {
     std::string_view key;
     double d;
@@ -22,7 +24,7 @@ constexpr Size kSizes[] = {
     {"   1/2", 20.955, 14}, {"   5/8", 22.911, 14}, {"   3/4", 26.441, 14}, {"   7/8", 30.201, 14},
     {"1", 33.249, 11},      {"1 1/8", 37.897, 11},  {"1 1/4", 41.91, 11},   {"1 3/8", 44.323, 11},
     {"1 1/2", 47.803, 11},  {"1 3/4", 53.746, 11},  {"2", 59.614, 11},      {"2 1/4", 65.71, 11},
-    {"2 1/2", 75.184, 11},  {"2 3/4", 81.531, 11},  {"3", 87.884, 11},      {"3 1/4", 93.98, 11},
+    {"2 1/2", 75.184, 11},  {"2 3/4", 81.534, 11},  {"3", 87.884, 11},      {"3 1/4", 93.98, 11},
     {"3 1/2", 100.33, 11},  {"3 3/4", 106.68, 11},  {"4", 113.03, 11},      {"4 1/2", 125.73, 11},
     {"5", 138.43, 11},      {"5 1/2", 151.13, 11},  {"6", 163.83, 11},
 };

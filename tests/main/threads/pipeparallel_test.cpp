@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("2 is 59,614") << "2" << false << "2,309 | 2,957 | ф59,614 | ф58,135 | ф56,657 | G2";
         QTest::newRow("2 1/2 keeps its blank") << "2 1/2" << false
                                                << "2,309 | 2,957 | ф75,184 | ф73,705 | ф72,227 | G2 1/2";
+        // The standard's 81,534: a quarter inch on from 2 1/2, short of 3 by as much.
+        QTest::newRow("2 3/4 is 81,534") << "2 3/4" << false
+                                         << "2,309 | 2,957 | ф81,534 | ф80,055 | ф78,577 | G2 3/4";
         QTest::newRow("4") << "4" << false << "2,309 | 2,957 | ф113,03 | ф111,551 | ф110,073 | G4";
         QTest::newRow("5") << "5" << false << "2,309 | 2,957 | ф138,43 | ф136,951 | ф135,473 | G5";
     }
