@@ -15,13 +15,7 @@ private slots:
     void init() { figtest::begin(); }
     void cleanup() { figtest::end(); }
 
-    void everyPage_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::newRow("pyramid") << 0;
-        QTest::newRow("cone") << 1;
-        QTest::newRow("torus and prism") << 2;
-    }
+    void everyPage_data() { figtest::everyPage(); }
     void everyPage()
     {
         QFETCH(int, page);

@@ -32,6 +32,14 @@ void begin()
     g_watchdog->start();
 }
 
+void everyPage()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("pyramid") << 0;
+    QTest::newRow("cone") << 1;
+    QTest::newRow("torus and prism") << 2;
+}
+
 void end()
 {
     g_watchdog->stop();

@@ -18,6 +18,9 @@ void begin();
 // dialog had been left open.
 void end();
 
+// One data row "page" for each of the sheet's three pages.
+void everyPage();
+
 // Boxes the program has shown since begin().
 const QList<quorst::Message> &messages();
 void clearMessages();

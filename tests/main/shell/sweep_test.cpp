@@ -5,31 +5,17 @@
 #include "shell/mainwindow.h"
 #include "shell/window.h"
 #include "sweep.h"
+#include "windowtest.h"
 
 #include <QElapsedTimer>
 
 class WindowSweepTest : public QObject {
     Q_OBJECT
 
-    static void closeOthers()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != tarvel::mainWindow())
-                w->close();
-        sweep::settle();
-    }
-
 private slots:
     void initTestCase() { gt::init(); }
 
-    void everyWindow_data()
-    {
-        QTest::addColumn<QString>("key");
-        QStringList keys = tarvel::registeredKeys();
-        keys.sort();
-        for (const QString &k : keys)
-            QTest::newRow(qPrintable(k)) << k;
-    }
+    void everyWindow_data() { wt::everyRegisteredWindow(); }
     void everyWindow()
     {
         QFETCH(QString, key);
@@ -38,7 +24,7 @@ private slots:
         QWidget *w = tarvel::openRegistered(key);
         QVERIFY(w);
         QVERIFY(sweep::run(w) > 0);
-        closeOthers();
+        wt::closeAllButMain();
         // A window that takes seconds over the sweep hides a loop.
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
@@ -60,7 +46,7 @@ private slots:
         Форма1 *m = tarvel::openMainWindow();
         QVERIFY(m);
         sweep::run(m);
-        closeOthers();
+        wt::closeAllButMain();
     }
 };
 

@@ -6,18 +6,11 @@
 #include "shell/mainwindow.h"
 #include "shell/window.h"
 #include "sweep.h"
+#include "windowtest.h"
 #include "textfit.h"
 
 class TextFitTest : public QObject {
     Q_OBJECT
-
-    static void closeOthers()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != tarvel::mainWindow())
-                w->close();
-        sweep::settle();
-    }
 
     // Captions that leave part of their text unseen on purpose.
     static QString exempt(const QWidget *w)
@@ -32,21 +25,14 @@ class TextFitTest : public QObject {
 private slots:
     void initTestCase() { gt::init(); }
 
-    void everyWindow_data()
-    {
-        QTest::addColumn<QString>("key");
-        QStringList keys = tarvel::registeredKeys();
-        keys.sort();
-        for (const QString &k : keys)
-            QTest::newRow(qPrintable(k)) << k;
-    }
+    void everyWindow_data() { wt::everyRegisteredWindow(); }
     void everyWindow()
     {
         QFETCH(QString, key);
         QWidget *w = tarvel::openRegistered(key);
         QVERIFY(w);
         const QStringList found = textfit::checkInUse(w, exempt);
-        closeOthers();
+        wt::closeAllButMain();
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1:\n").arg(key) + found.join(QLatin1Char('\n'))));
     }
 
@@ -55,7 +41,7 @@ private slots:
         Форма1 *m = tarvel::openMainWindow();
         QVERIFY(m);
         const QStringList found = textfit::checkInUse(m, exempt);
-        closeOthers();
+        wt::closeAllButMain();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

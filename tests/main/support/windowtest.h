@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 
 namespace wt {
 
@@ -25,6 +26,26 @@ template <class T> void close()
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// One data row "key" for each registered window, in key order.
+inline void everyRegisteredWindow()
+{
+    QTest::addColumn<QString>("key");
+    QStringList keys = tarvel::registeredKeys();
+    keys.sort();
+    for (const QString &k : keys)
+        QTest::newRow(qPrintable(k)) << k;
+}
+
+// Closes every open window but the main window.
+inline void closeAllButMain()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != tarvel::mainWindow())
+            w->close();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Opens a fresh window of kind T (closing any earlier one first).
