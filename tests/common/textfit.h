@@ -6,7 +6,8 @@
 // - lines that need more height than the control has (cut off at the foot),
 // - a line that runs past the window or frame that holds the control,
 // - a line that a control stacked above it covers: a picture whose pixels
-//   lie on it, a box or button over it, or another caption's text.
+//   lie on it, a box or button over it, or another caption's text,
+// - two captions on one line with less than a blank between them.
 // Nothing here knows a window: it reads the widgets as they stand.
 
 #include <QAbstractButton>
@@ -15,10 +16,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -215,7 +214,6 @@ inline TextPlace placeOf(const QWidget *w)
         if (b->text().isEmpty())
             return p;
         p.text = shownCaption(b->text());
-        const QFontMetrics fm(b->font());
         if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b)) {
             QStyleOptionButton opt;
             opt.initFrom(b);
@@ -223,8 +221,8 @@ inline TextPlace placeOf(const QWidget *w)
             const bool check = qobject_cast<const QCheckBox *>(b);
             p.box = QRectF(b->style()->subElementRect(
                 check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b));
-            // An option whose caption wraps says so by its size policy of
-            // height for width; the plain ones draw one line, centred.
+            // An option that wraps its caption says how (its "captionWraps"
+            // flags); the plain ones draw one line, centred.
             p.flags = Qt::AlignLeft | Qt::AlignVCenter;
             const QVariant wraps = b->property("captionWraps");
             if (wraps.isValid())
