@@ -9,8 +9,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 TARVEL_REGISTER_WINDOW("Допуски", Форма28)
 
@@ -23,33 +21,6 @@ constexpr double kFrameW = 60, kFrameH = 480;
 const QString kNotChosen = QStringLiteral("не выбрано");
 const QString kHole = QStringLiteral("\u041d"); // Cyrillic En: the hole of the basic hole system
 const QString kNoValueText = QStringLiteral("--");
-
-// A button whose caption wraps over its lines.
-class WrapButton : public QPushButton {
-public:
-    WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
-    {
-        // Says how its caption is drawn, for whatever measures the window's texts.
-        setProperty("captionWraps", int(Qt::AlignCenter | Qt::TextWordWrap));
-        setProperty("captionMargins", QVariant::fromValue(kMargins));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString caption = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opt);
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(rect().marginsRemoved(kMargins), Qt::AlignCenter | Qt::TextWordWrap, caption);
-    }
-
-private:
-    static constexpr QMargins kMargins{4, 2, 4, 2};
-};
 
 void colour(QWidget *w, const QColor &c) { tarvel::setForeColor(w, c); }
 
@@ -162,10 +133,7 @@ QStringList lettersFor(double quality)
     const QString opens[4] = {QStringLiteral("Форма62"), QStringLiteral("Форма64"), QStringLiteral("Форма63"),
                               QStringLiteral("Форма61")};
     for (int i = 0; i < 4; ++i) {
-        auto *b = new WrapButton(buttons[i][1], this);
-        b->setObjectName(buttons[i][0]);
-        b->setGeometry(tarvel::twRect(4320, tops[i][0], 2175, tops[i][1]));
-        b->setAutoDefault(false);
+        QPushButton *b = wrappedButton(buttons[i][0], buttons[i][1], 4320, tops[i][0], 2175, tops[i][1]);
         tarvel::setBackColor(b, QColor(192, 255, 192));
         const QString key = opens[i];
         ev::onClick(b, [key] { tarvel::openRegistered(key); });

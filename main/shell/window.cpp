@@ -352,34 +352,59 @@ QFont narrowFace(const QFont &base, double points)
 }
 
 namespace {
+// Draws a button as its style does but for its caption, which goes wrapped
+// over the lines of `textRect` with the flags the button keeps as its
+// "captionWraps" property: one place says how the caption is drawn, for the
+// painting and for whatever measures a window's texts.
+void paintWrapped(QAbstractButton *b, QStyleOptionButton opt, QStyle::ControlElement element, const QRect &textRect,
+                  QPalette::ColorRole role)
+{
+    QStylePainter p(b);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(element, opt);
+    p.setPen(b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, role));
+    p.drawText(textRect, b->property("captionWraps").toInt(), caption);
+}
+
 class WrappingRadio : public QRadioButton {
 public:
-    WrappingRadio(const QString &caption, Qt::Alignment align, QWidget *parent)
-        : QRadioButton(caption, parent), m_align(align)
+    WrappingRadio(const QString &caption, Qt::Alignment align, QWidget *parent) : QRadioButton(caption, parent)
     {
-        // Says how its caption is drawn, for whatever measures the window's texts.
         setProperty("captionWraps", int(Qt::AlignLeft | align | Qt::TextWordWrap));
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QStylePainter p(this);
         QStyleOptionButton opt;
         initStyleOption(&opt);
-        const QString caption = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
         const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
         const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
-        const QRect textRect = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, Qt::AlignLeft | m_align | Qt::TextWordWrap, caption);
+        paintWrapped(this, opt, QStyle::CE_RadioButton, rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0),
+                     QPalette::WindowText);
     }
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+class WrappingButton : public QPushButton {
+public:
+    WrappingButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+    {
+        setProperty("captionWraps", int(Qt::AlignCenter | Qt::TextWordWrap));
+        setProperty("captionMargins", QVariant::fromValue(kMargins));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        paintWrapped(this, opt, QStyle::CE_PushButton, rect().marginsRemoved(kMargins), QPalette::ButtonText);
+    }
 
 private:
-    Qt::Alignment m_align;
+    static constexpr QMargins kMargins{4, 2, 4, 2};
 };
 } // namespace
 
@@ -390,6 +415,14 @@ QRadioButton *ToolWindow::wrappedOption(const QString &name, const QString &capt
     o->setObjectName(name);
     o->setGeometry(twRect(l, t, w, h));
     return o;
+}
+
+QPushButton *ToolWindow::wrappedButton(const QString &name, const QString &caption, double l, double t, double w,
+                                       double h, QWidget *parent)
+{
+    auto *b = place(new WrappingButton(caption, parent ? parent : this), name, l, t, w, h);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QLineEdit *ToolWindow::inputBox(const QString &name, double l, double t, double w, double h,

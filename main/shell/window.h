@@ -85,6 +85,9 @@ public:
     // caption, character for character, and the whole button takes a click.
     QRadioButton *wrappedOption(const QString &name, const QString &caption, double l, double t, double w,
                                 double h, QWidget *parent = nullptr, Qt::Alignment align = Qt::AlignTop);
+    // A command button whose caption wraps over the lines its size allows.
+    QPushButton *wrappedButton(const QString &name, const QString &caption, double l, double t, double w, double h,
+                               QWidget *parent = nullptr);
     QCheckBox *check(const QString &name, const QString &caption, double l, double t, double w, double h,
                      QWidget *parent = nullptr);
     QGroupBox *frame(const QString &name, const QString &caption, double l, double t, double w, double h,

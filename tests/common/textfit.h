@@ -22,7 +22,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -168,18 +167,16 @@ struct TextPlace {
     QString text;
     QRectF box;
     int flags = 0;
-    bool rich = false;
 };
 
 inline TextPlace placeOf(const QWidget *w)
 {
     TextPlace p;
     if (auto *l = qobject_cast<const QLabel *>(w)) {
-        if (l->text().isEmpty() || (l->pixmap().isNull() == false))
+        if (l->text().isEmpty() || !l->pixmap().isNull())
             return p;
+        // The windows' captions are plain text.
         p.text = l->text();
-        p.rich = l->textFormat() == Qt::RichText ||
-                 (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(p.text));
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         if (l->indent() > 0) {
             const Qt::Alignment a = l->alignment();
@@ -250,16 +247,6 @@ inline TextPlace placeOf(const QWidget *w)
 
 inline QList<QRectF> linesOf(const QWidget *w, const TextPlace &p)
 {
-    if (p.rich) {
-        QTextDocument doc;
-        doc.setDefaultFont(w->font());
-        doc.setDocumentMargin(0);
-        doc.setHtml(p.text);
-        if (p.flags & Qt::TextWordWrap)
-            doc.setTextWidth(p.box.width());
-        const QSizeF s(doc.idealWidth(), doc.size().height());
-        return {QRectF(p.box.topLeft(), s)};
-    }
     return layLines(p.text, w->font(), p.box, p.flags);
 }
 
